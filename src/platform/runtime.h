@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/core/per_run.h"
+
+namespace gridwright {
+
+struct LaunchOptions {
+  int screenWidth = 1280;
+  int screenHeight = 720;
+  std::uint64_t seed = 1;
+  std::string dataDirectory;
+};
+
+// One launch of the game, without a window: it owns all per-run state and advances it a frame at a
+// time. Destroying it is quitting, which runs no steps and saves nothing.
+class Runtime {
+ public:
+  static constexpr double frameSeconds = 1.0 / 60;
+
+  explicit Runtime(const LaunchOptions& options = {});
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  void RunFrame(double realSeconds = frameSeconds);
+  // Whole frames of 1/60 s.
+  void RunFor(double seconds);
+
+ private:
+  RunStore store;
+};
+
+}  // namespace gridwright

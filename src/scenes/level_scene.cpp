@@ -1,0 +1,30 @@
+#include "scenes/level_scene.h"
+
+namespace gridwright {
+
+SceneRecipe LevelScene() {
+  SceneRecipe recipe{"Level", {}};
+  auto& steps = recipe.steps;
+
+  // The state of the game, and the land it is played on.
+
+  // Touch, camera, sound and messages.
+
+  // Construction.
+
+  // Jobs and the running network.
+
+  // The display and its menus.
+
+  // First launch, reload and lessons.
+
+  steps.shrink_to_fit();
+  return recipe;
+}
+
+SceneObject& Managers(SceneObject& level) {
+  SceneObject* const managers = level.FindChild("Managers");
+  return managers != nullptr ? *managers : level.AddChild("Managers");
+}
+
+}  // namespace gridwright

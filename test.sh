@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every check.
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")"
+step() { printf '\n== %s (at %d s)\n' "$1" "$SECONDS"; }
+
+tools/install_packages.sh
+export MESA_GLES_VERSION_OVERRIDE=3.0
+
+step "Format and include order"
+find src tools tests bench \( -name '*.h' -o -name '*.cpp' \) -print0 |
+  xargs -0 clang-format-19 --dry-run --Werror
+tools/checks/include_order.py
+
+for preset in release sanitize; do
+  step "Build: $preset"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -- --quiet
+done
+
+step "Lint"
+tools/checks/lint.sh
+
+step "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+ctest --test-dir build/sanitize --parallel "$(nproc)" --output-on-failure
