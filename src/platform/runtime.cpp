@@ -8,6 +8,7 @@
 #include "platform/input/touchscreen.h"
 #include "platform/routines/scheduler.h"
 #include "platform/scene/scene_loader.h"
+#include "platform/storage/storage.h"
 #include "platform/tween/tween.h"
 
 namespace gridwright {
@@ -18,11 +19,21 @@ Runtime::Runtime(const LaunchOptions& options) {
   screen.height = options.screenHeight;
   screen.safeMax = screen.Size();
   Random::Get().Seed(options.seed);
+  if (options.openFiles) {
+    Storage::Get().Open(options.openFiles());
+  } else if (!options.dataDirectory.empty()) {
+    Storage::Get().Open(OpenDiskFiles(options.dataDirectory, options.durability));
+  }
 }
 
-Runtime::~Runtime() { Scene::Get().Clear(); }
+Runtime::~Runtime() {
+  // What a frame that ended in a fatal error wrote is only half of a change.
+  if (!isInsideFrame) Storage::Get().Close();
+  Scene::Get().Clear();
+}
 
 void Runtime::RunFrame(double realSeconds) {
+  isInsideFrame = true;
   Scene& scene = Scene::Get();
   Clock::Get().Advance(realSeconds);
   SceneLoader::Get().Advance();
@@ -39,6 +50,8 @@ void Runtime::RunFrame(double realSeconds) {
   scene.LateTick();
   Scheduler::Get().WakeAtFrameEnd();
   scene.DestroyDoomed();
+  Storage::Get().EndFrame();
+  isInsideFrame = false;
 }
 
 void Runtime::RunFor(double seconds) {

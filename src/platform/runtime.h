@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/core/per_run.h"
+#include "platform/storage/disk_files.h"
 
 namespace gridwright {
 
@@ -11,11 +14,15 @@ struct LaunchOptions {
   int screenWidth = 1280;
   int screenHeight = 720;
   std::uint64_t seed = 1;
+  // When empty, files and preferences last only as long as the launch.
   std::string dataDirectory;
+  Durability durability = Durability::SurvivesPowerCut;
+  // For tests: gives the files to use in place of the data directory, such as ones that fail.
+  std::function<std::unique_ptr<FileOperations>()> openFiles;
 };
 
 // One launch of the game, without a window: it owns all per-run state and advances it a frame at a
-// time. Destroying it is quitting, which runs no steps and saves nothing.
+// time. Destroying it is quitting, which runs no steps and saves nothing new.
 class Runtime {
  public:
   static constexpr double frameSeconds = 1.0 / 60;
@@ -31,6 +38,7 @@ class Runtime {
 
  private:
   RunStore store;
+  bool isInsideFrame = false;
 };
 
 }  // namespace gridwright

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
+
+#include "state/blocks/block.h"
 
 namespace gridwright {
-
-struct Block;
-enum class BuildingType : std::int32_t;
 
 // The saved form of a `Block`, laid out as the block file holds it. Read it through `ToBlock`.
 struct BlockToSave {
@@ -19,8 +17,8 @@ struct BlockToSave {
   bool operator==(const BlockToSave&) const = default;
 
   std::array<int, 2> coord{};
-  BuildingType typeOfBuilding{};
-  BuildingType waitingTypeOfBuilding{};
+  BuildingType typeOfBuilding = BuildingType::Null;
+  BuildingType waitingTypeOfBuilding = BuildingType::Null;
   std::array<bool, 19> bools{};  // The flags in the order of `Block`, with `isBusy` last.
   std::array<int, 3> ints{};     // Seconds left of the countdown, then its warehouse's x and y.
 };

@@ -1,28 +1,18 @@
 #include "state/saves/vector2_serialized.h"
 
-#include <charconv>
+#include <cmath>
 
 namespace gridwright {
-namespace {
 
-// Sixteen bits are ample for any map, and every such number is exact as a float.
-std::optional<int> ParseGridNumber(std::string_view text) {
-  std::int16_t number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return number;
+bool Vector2Serialized::IsPlausible() const {
+  constexpr float limit = 10000;
+  return std::abs(x) <= limit && std::abs(y) <= limit && std::trunc(x) == x && std::trunc(y) == y;
 }
 
-}  // namespace
-
 std::optional<Vector2Serialized> CoordinateFromBuildingName(std::string_view name) {
-  const std::size_t underscore = name.find('_');
-  const std::size_t comma = name.find(',', underscore);
-  if (comma == std::string_view::npos) return std::nullopt;
-  const auto x = ParseGridNumber(name.substr(underscore + 1, comma - underscore - 1));
-  const auto y = ParseGridNumber(name.substr(comma + 1));
-  if (!x || !y) return std::nullopt;
-  return Vector2Serialized(*x, *y);
+  const auto cell = CoordinateFromName(name);
+  if (!cell || !Vector2Serialized::Of(*cell).IsPlausible()) return std::nullopt;
+  return Vector2Serialized::Of(*cell);
 }
 
 }  // namespace gridwright

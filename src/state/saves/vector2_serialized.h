@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "state/blocks/grid_coordinate.h"
 #include "state/saves/ordered_map.h"
 
 namespace gridwright {
@@ -23,8 +24,12 @@ struct Vector2Serialized {
     return {cell.x, cell.y};
   }
 
+  constexpr GridCoordinate Cell() const { return {GridX(), GridY()}; }
   constexpr int GridX() const { return static_cast<int>(x); }
   constexpr int GridY() const { return static_cast<int>(y); }
+
+  // Whole numbers, small enough to calculate with. Only a damaged file holds anything else.
+  bool IsPlausible() const;
 
   constexpr bool operator==(const Vector2Serialized&) const = default;
 
