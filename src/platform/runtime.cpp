@@ -1,5 +1,6 @@
 #include "platform/runtime.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "platform/core/clock.h"
@@ -12,6 +13,21 @@
 #include "platform/tween/tween.h"
 
 namespace gridwright {
+
+void LaunchOptions::SetScreenSize(std::string_view text) {
+  const auto side = [text](std::string_view digits) {
+    int pixels = 0;
+    const char* const end = digits.data() + digits.size();
+    if (std::from_chars(digits.data(), end, pixels).ptr != end || pixels < 240 || pixels > 8192) {
+      throw FatalError("the size must be WxH with both sides from 240 to 8192, not \"" +
+                       std::string(text) + '"');
+    }
+    return pixels;
+  };
+  const std::size_t cross = text.find('x');
+  screenWidth = side(text.substr(0, cross));
+  screenHeight = side(cross == std::string_view::npos ? "" : text.substr(cross + 1));
+}
 
 Runtime::Runtime(const LaunchOptions& options) {
   Screen& screen = Screen::Get();

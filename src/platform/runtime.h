@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/core/per_run.h"
 #include "platform/storage/disk_files.h"
@@ -11,6 +12,9 @@
 namespace gridwright {
 
 struct LaunchOptions {
+  // Reads "1280x720"; throws FatalError for anything that is no usable size.
+  void SetScreenSize(std::string_view text);
+
   int screenWidth = 1280;
   int screenHeight = 720;
   std::uint64_t seed = 1;

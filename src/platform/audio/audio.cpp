@@ -15,7 +15,7 @@ void Audio::SetListenerVolume(float volume) {
 AudioSource::AudioSource(std::string clip, float volume)
     : clip(std::move(clip)), volume(volume), voice(Audio::Get().voiceCount++) {}
 
-void AudioSource::Play(Looping looping) const {
+void AudioSource::Play() const {
   const Audio& audio = Audio::Get();
   if (audio.output != nullptr) audio.output->Play(voice, clip, volume, looping);
   audio.OnPlay.Raise(clip);

@@ -46,10 +46,12 @@ class AudioSource {
  public:
   AudioSource(std::string clip, float volume);
 
-  void Play(Looping looping = Looping::No) const;
+  void Play() const;
   void Stop() const;
   float Volume() const { return volume; }
   void SetVolume(float newVolume);
+
+  Looping looping = Looping::No;
 
  private:
   std::string clip;

@@ -1,0 +1,110 @@
+#include "playtest/player.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/scene/scene_loader.h"
+#include "scenes/level_scene.h"
+#include "state/blocks/grid.h"
+#include "state/buildings/building_data.h"
+#include "state/status/live_process_data_checker.h"
+
+namespace gridwright {
+namespace {
+
+std::string NewDataDirectory() {
+  std::string path = (std::filesystem::temp_directory_path() / "gridwright-XXXXXX").string();
+  Require(mkdtemp(path.data()) != nullptr, "a temporary directory");
+  return path;
+}
+
+bool WorldStands() { return LiveProcessDataChecker::Get().blocksActivated; }
+
+}  // namespace
+
+void Require(bool holds, std::string_view what) {
+  if (!holds) throw PlayError(fmt::format("expected {}", what));
+}
+
+PlayerSetup StarterTown() {
+  const char* const shots = std::getenv("GRIDWRIGHT_SHOTS");
+  return {.shotsDirectory = shots != nullptr ? shots : ""};
+}
+
+Player::Player(PlayerSetup chosen)
+    : setup(std::move(chosen)), ownsDataDirectory(setup.launch.dataDirectory.empty()) {
+  if (ownsDataDirectory) setup.launch.dataDirectory = NewDataDirectory();
+  Launch();
+}
+
+Player::~Player() {
+  Quit();
+  std::error_code ignored;
+  if (ownsDataDirectory) std::filesystem::remove_all(setup.launch.dataDirectory, ignored);
+}
+
+void Player::Launch() {
+  runtime = std::make_unique<Runtime>(setup.launch);
+  SceneLoader::Get().LoadNow(LevelScene());
+  constexpr int longestLoad = 600 * 60;
+  for (int frame = 0; frame == 0 || !WorldStands(); ++frame) {
+    Require(frame < longestLoad, "the world to stand");
+    runtime->RunFrame();
+  }
+}
+
+void Player::Quit() { runtime.reset(); }
+
+void Player::Relaunch() {
+  Quit();
+  Launch();
+}
+
+void Player::NextFrame() {
+  runtime->RunFrame();
+  ++framesPlayed;
+  if (afterEachFrame) afterEachFrame();
+}
+
+void Player::Wait(double seconds) {
+  for (long left = std::lround(seconds / Runtime::frameSeconds); left > 0; --left) NextFrame();
+}
+
+void Player::WaitUntil(const std::function<bool()>& condition, std::string_view what,
+                       double patience) {
+  const double deadline = SecondsPlayed() + patience;
+  while (!condition()) {
+    if (SecondsPlayed() >= deadline) {
+      throw PlayError(fmt::format("waited {} s in vain for {}", patience, what));
+    }
+    NextFrame();
+  }
+}
+
+double Player::SecondsPlayed() const {
+  return static_cast<double>(framesPlayed) * Runtime::frameSeconds;
+}
+
+void Player::Picture(std::string_view name) {
+  if (setup.shotsDirectory.empty()) return;
+  std::filesystem::create_directories(setup.shotsDirectory);
+  Screenshot(fmt::format("{}/{:02}_{}.png", setup.shotsDirectory, ++picturesTaken, name));
+}
+
+void Player::Screenshot(const std::string& file) { throw PlayError("cannot draw " + file); }
+
+IndividualBlock& Player::BlockAt(GridCoordinate cell) {
+  IndividualBlock* const block = Find<Grid>().BlockAt(cell);
+  if (block == nullptr) throw PlayError("there is no block at " + BlockName(cell));
+  return *block;
+}
+
+BuildingType Player::BuildingAt(GridCoordinate cell) {
+  const BuildingData* const building = BlockAt(cell).NetworkBuilding();
+  return building != nullptr ? building->typeOfBuilding : BuildingType::Null;
+}
+
+}  // namespace gridwright

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/core/maths.h"
+#include "platform/routines/event.h"
+#include "platform/runtime.h"
+#include "state/blocks/grid_coordinate.h"
+#include "state/buildings/building_type.h"
+#include "state/economy/pay.h"
+
+namespace gridwright {
+
+class IndividualBlock;
+
+// The player could not do something, or the game did not answer as it should.
+class PlayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Throws PlayError("expected <what>") unless it holds.
+void Require(bool holds, std::string_view what);
+
+struct PlayerSetup {
+  // Without a data directory the player gets a new one, which goes when the player does.
+  LaunchOptions launch;
+  // Where Picture saves; without one it does nothing.
+  std::string shotsDirectory;
+};
+
+// The town of a first launch. The environment variable GRIDWRIGHT_SHOTS names a shots directory.
+PlayerSetup StarterTown();
+
+// Plays the real scenes without a window, on a virtual clock of 60 frames a second, and by finger:
+// what is hidden, covered or off the screen cannot be pressed. What cannot be done throws
+// PlayError.
+class Player {
+ public:
+  // Launches, and waits until the world stands.
+  explicit Player(PlayerSetup setup);
+  ~Player();
+
+  // Launching and time (player.cpp).
+  void Launch();
+  void Quit();
+  void Relaunch();
+  const PlayerSetup& Setup() const { return setup; }
+  void NextFrame();
+  void Wait(double seconds);
+  void WaitUntil(const std::function<bool()>& condition, std::string_view what,
+                 double patience = 120);
+  // Game time since the world first stood, over all launches.
+  double SecondsPlayed() const;
+  // After every frame. Unlike an event's handler it may throw.
+  std::function<void()> afterEachFrame;
+
+  // Pictures.
+  void Screenshot(const std::string& file);
+  // Saves "NN_name.png" in the shots directory, if there is one.
+  void Picture(std::string_view name);
+
+  // The finger on the world (player_touch.cpp).
+  void TapAt(Vec2 screenPoint);
+  void Drag(Vec2 from, Vec2 to, int frames = 8);
+  // Drags until the cell is in the middle of the screen, or as near as the rank allows.
+  void LookAt(GridCoordinate cell);
+  // Brings the block into view if need be, taps it, and lets the camera come to rest.
+  void Tap(GridCoordinate cell);
+
+  // Controls.
+
+  // Building.
+
+  // Jobs.
+
+  // The running network.
+
+  // What the town looks like (player.cpp).
+  static IndividualBlock& BlockAt(GridCoordinate cell);
+  // The network building on the block, or else its consumer building, or Null.
+  static BuildingType BuildingAt(GridCoordinate cell);
+
+ private:
+  PlayerSetup setup;
+  bool ownsDataDirectory = false;
+  std::unique_ptr<Runtime> runtime;
+  long framesPlayed = 0;
+  int picturesTaken = 0;
+};
+
+}  // namespace gridwright

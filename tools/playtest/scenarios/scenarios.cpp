@@ -1,0 +1,17 @@
+#include "playtest/scenarios/scenarios.h"
+
+namespace gridwright {
+
+void PlayIdle(Player& player, double seconds) {
+  player.Wait(seconds);
+  player.Picture("town");
+}
+
+std::span<const Scenario> Scenarios() {
+  static constexpr Scenario all[] = {
+      {"idle", PlayIdle, 10},
+  };
+  return all;
+}
+
+}  // namespace gridwright

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "playtest/player.h"
+
+namespace gridwright {
+
+struct Scenario {
+  std::string_view name;
+  // `seconds` is the game time to play for; a scenario with an end of its own ignores it.
+  void (*play)(Player& player, double seconds);
+  double defaultSeconds = 0;
+};
+
+std::span<const Scenario> Scenarios();
+
+void PlayIdle(Player& player, double seconds);
+
+}  // namespace gridwright
