@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "platform/controls/control.h"
+#include "platform/controls/text/text_layout.h"
+
+namespace gridwright::ui {
+
+// UTF-8 text in its frame. Setting it costs nothing until it is drawn.
+class Label final : public Control, public TextStyle {
+ public:
+  explicit Label(std::string text = "", const TextStyle& style = {})
+      : TextStyle(style), text(std::move(text)) {}
+
+  const std::string& Text() const { return text; }
+  void SetText(std::string newText) { text = std::move(newText); }
+  // As it is wrapped now; 0 for no text.
+  int LineCount() const;
+
+  std::optional<Vec2> Measure(float width) const override;
+  void Draw(const Placed& placed, Painting& painting) const override;
+
+  // The screen rectangle that a layout of this label's text covers.
+  Rect TextRect(const TextLayout& layout, const Placed& placed) const;
+
+ private:
+  std::string text;
+};
+
+}  // namespace gridwright::ui
