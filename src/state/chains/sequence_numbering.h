@@ -1,0 +1,16 @@
+#pragma once
+
+#include <span>
+
+#include "state/buildings/building_data.h"
+
+namespace gridwright {
+
+// Works out the chain, branch and fork numbers of a chain's members, given in placement order.
+//
+// A chain without forks is all branch 0. A pole that hangs from a fork starts a new branch, one
+// above the highest met so far, and everything else takes its predecessor's. So adding a second
+// branch renumbers the first as well.
+void NumberChain(std::span<const Handle<BuildingData>> chain);
+
+}  // namespace gridwright

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <set>
+
+#include "platform/core/per_run.h"
+
+namespace gridwright {
+
+// Flags through which long-running flows learn what state the game scene is in.
+struct LiveProcessDataChecker : PerRun<LiveProcessDataChecker> {
+  bool IsUpgrading(int chain) const { return isSequenceUpgradingDict.contains(chain); }
+
+  // The grid has switched its central blocks on.
+  bool blocksActivated = false;
+  // The saved town stands again, and normal play may run.
+  bool isReloadProcessComplete = false;
+  // A building is rising. All buildings share the flag: the first to arrive clears it.
+  bool isInstantiating = false;
+  // The chains whose whole-chain upgrade is under way.
+  std::set<int> isSequenceUpgradingDict;
+};
+
+}  // namespace gridwright
