@@ -1,5 +1,8 @@
 #include "scenes/level_scene.h"
 
+#include "scenes/world/block_grid.h"
+#include "scenes/world/game_state.h"
+
 namespace gridwright {
 
 SceneRecipe LevelScene() {
@@ -7,6 +10,8 @@ SceneRecipe LevelScene() {
   auto& steps = recipe.steps;
 
   // The state of the game, and the land it is played on.
+  steps.emplace_back(AddGameState);
+  steps.emplace_back(AddGrid);
 
   // Touch, camera, sound and messages.
 

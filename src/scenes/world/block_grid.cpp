@@ -11,7 +11,8 @@ namespace {
 
 constexpr int treeVariantCount = 7;
 
-// The collider's top is the visible ground, so a slanting ray hits the block that the finger covers.
+// The collider's top is the visible ground, so a slanting ray hits the block that the finger
+// covers.
 constexpr Vec3 slotCentre{0, -0.25F, 0};
 constexpr Vec3 slotSize{blockSize, 0.5F, blockSize};
 
