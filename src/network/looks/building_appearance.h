@@ -1,0 +1,35 @@
+#pragma once
+
+#include <bitset>
+#include <functional>
+
+#include "network/looks/central_material_reference.h"
+#include "platform/scene/component.h"
+
+namespace gridwright {
+
+class ModelView;
+
+// On every building: shows the most pressing of the states that its other components report.
+class BuildingAppearance final : public Component {
+ public:
+  explicit BuildingAppearance(BuildingType type) : type(type) {}
+
+  void Report(LookState state, bool applies);
+  LookState Shown() const { return shown; }
+
+  Handle<ModelView> model;
+  // Builds the badge of a look under the building. Few buildings have one at a time, so it exists
+  // only while it shows.
+  std::function<SceneObject&(SceneObject& building, const BuildingLook&)> addBadge;
+
+ private:
+  void Show(const BuildingLook& look);
+
+  BuildingType type;
+  std::bitset<lookStateCount> reported;
+  LookState shown = LookState::Default;
+  Handle<SceneObject> badge;
+};
+
+}  // namespace gridwright
