@@ -1,0 +1,27 @@
+#include "platform/drawing/line_view.h"
+
+#include <utility>
+
+#include "platform/drawing/draw_list.h"
+
+namespace gridwright {
+
+void LineView::SetPoints(std::vector<Vec3> newPoints) {
+  points = std::move(newPoints);
+  BoundsChanged();
+}
+
+Bounds LineView::WorldBounds() const {
+  if (points.empty()) return {};
+  Bounds box{points.front(), points.front()};
+  for (const Vec3 point : points) {
+    box = {glm::min(box.min, point - width), glm::max(box.max, point + width)};
+  }
+  return box;
+}
+
+void LineView::Draw(DrawList& list) const {
+  list.lines.push_back({points, width, {colour.r, colour.g, colour.b}});
+}
+
+}  // namespace gridwright

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/colour.h"
+#include "platform/drawing/view.h"
+
+namespace gridwright {
+
+// An unlit line through points of the world, which stay where they are when its object moves.
+class LineView final : public View {
+ public:
+  float width = 0.1F;
+  Colour colour;
+
+  const std::vector<Vec3>& Points() const { return points; }
+  void SetPoints(std::vector<Vec3> newPoints);
+
+  Bounds WorldBounds() const override;
+  void Draw(DrawList& list) const override;
+
+ private:
+  std::vector<Vec3> points;
+};
+
+}  // namespace gridwright

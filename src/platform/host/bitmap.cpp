@@ -1,0 +1,44 @@
+#include "platform/host/bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
+
+namespace gridwright {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+}  // namespace
+
+std::optional<Bitmap> DecodePng(std::span<const std::uint8_t> bytes) {
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  const Surface decoded(IMG_LoadTyped_RW(stream, SDL_TRUE, "PNG"), SDL_FreeSurface);
+  if (!decoded) return std::nullopt;
+  const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                     SDL_FreeSurface);
+  if (!rgba) return std::nullopt;
+
+  const auto* first = static_cast<const std::uint8_t*>(rgba->pixels);
+  Bitmap bitmap{rgba->w, rgba->h, {first, first + std::ptrdiff_t{rgba->pitch} * rgba->h}};
+  for (std::size_t pixel = 0; pixel < bitmap.pixels.size(); pixel += 4) {
+    for (std::size_t channel = pixel; channel < pixel + 3; ++channel) {
+      bitmap.pixels[channel] =
+          static_cast<std::uint8_t>(bitmap.pixels[channel] * bitmap.pixels[pixel + 3] / 255);
+    }
+  }
+  return bitmap;
+}
+
+bool WritePng(const Bitmap& bitmap, const std::string& path) {
+  // The surface only borrows the pixels, and saving does not change them.
+  auto* pixels = const_cast<std::uint8_t*>(bitmap.pixels.data());
+  const Surface surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.width, bitmap.height, 32, bitmap.width * 4,
+                                         SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+}  // namespace gridwright

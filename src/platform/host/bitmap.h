@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace gridwright {
+
+// Pixels in memory: red, green, blue and opacity, a byte each, from the top row down.
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+};
+
+// The colours come multiplied by their opacity, as they are blended. Nothing for a broken file.
+std::optional<Bitmap> DecodePng(std::span<const std::uint8_t> bytes);
+// False if the file could not be written.
+bool WritePng(const Bitmap& bitmap, const std::string& path);
+
+}  // namespace gridwright

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "platform/host/bitmap.h"
+#include "platform/host/gl/objects.h"
+
+namespace gridwright::gl {
+
+// A texture that can be drawn into.
+class Surface {
+ public:
+  explicit Surface(glm::ivec2 size, const void* pixels = nullptr);
+
+  glm::ivec2 Size() const { return size; }
+  GLuint TextureId() const { return texture.Id(); }
+  GLuint FramebufferId() const { return framebuffer.Id(); }
+  // Makes it the framebuffer that is drawn into, all of it.
+  void Bind() const;
+  // The picture as it would look on the screen, opaque.
+  Bitmap Read() const;
+
+ private:
+  glm::ivec2 size;
+  Texture2D texture;
+  Framebuffer framebuffer;
+};
+
+// A framebuffer with several samples a pixel, depth and stencil, for drawing the world.
+class SmoothSurface {
+ public:
+  explicit SmoothSurface(glm::ivec2 size);
+
+  glm::ivec2 Size() const { return size; }
+  void Bind() const;
+  // Blends the samples into a surface of the same size.
+  void ResolveInto(const Surface& surface) const;
+
+ private:
+  glm::ivec2 size;
+  Renderbuffer colour;
+  Renderbuffer depth;
+  Framebuffer framebuffer;
+};
+
+}  // namespace gridwright::gl

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/host/gl/surfaces.h"
+#include "platform/host/texture_store.h"
+#include "platform/host/world/world_painter.h"
+
+namespace gridwright {
+
+// Draws the running game, the world and then the controls, into a picture of the screen's size.
+// It needs a Window for as long as it lives.
+class Renderer {
+ public:
+  explicit Renderer(glm::ivec2 size) : samples(size), picture(size) {}
+
+  const gl::Surface& Draw();
+
+ private:
+  gl::SmoothSurface samples;
+  gl::Surface picture;
+  WorldPainter world;
+  TextureStore textures{world};
+};
+
+}  // namespace gridwright

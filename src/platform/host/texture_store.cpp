@@ -1,0 +1,102 @@
+#include "platform/host/texture_store.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <limits>
+
+#include "platform/core/clock.h"
+#include "platform/core/log.h"
+#include "platform/drawing/camera.h"
+#include "platform/host/gl/saved_state.h"
+#include "platform/models/mesh_builder.h"
+#include "platform/models/model_library.h"
+#include "platform/scene/scene.h"
+
+namespace gridwright {
+namespace {
+
+constexpr Vec3 pictureAngles{25, 35, 0};
+constexpr float pictureMargin = 1.06F;
+
+// OpenGL draws the bottom row first, and textures begin with their top one.
+Viewpoint UpsideDown(Viewpoint viewpoint) {
+  viewpoint.up = -viewpoint.up;
+  return viewpoint;
+}
+
+// The closest view that shows all of the meshes in a picture of this size.
+Viewpoint Framing(const DrawList& list, Vec2 pixels) {
+  const Quat rotation = FromEuler(pictureAngles);
+  const Quat toView = glm::inverse(rotation);
+  MeshBounds seen;
+  for (const DrawList::MeshDraw& draw : list.meshes) {
+    for (const MeshVertex& vertex : draw.mesh->vertices) {
+      seen.Include(toView * Vec3(draw.transform * Vec4(vertex.position, 1)));
+    }
+  }
+  const Vec2 unitsPerPixel = Vec2(seen.Size()) * pictureMargin / pixels;
+  return {rotation * seen.Centre(), rotation,
+          pixels * 0.5F * std::max(unitsPerPixel.x, unitsPerPixel.y)};
+}
+
+gl::Surface DrawPicture(const Texture::ModelPicture& picture, glm::ivec2 size,
+                        WorldPainter& painter) {
+  // A shadow would be cut off by the picture's edge.
+  const Look look{.shadow = Shadow::None};
+  DrawList list;
+  list.AddModel(GetModel(picture.model), Placement(Vec3(0), {0, picture.turn, 0}), look);
+  gl::Surface surface(size);
+  const gl::SmoothSurface samples(size);
+  painter.Paint(list, UpsideDown(Framing(list, size)), Vec4(0), 0);
+  samples.ResolveInto(surface);
+  return surface;
+}
+
+gl::Surface Decode(const Texture::Png& png) {
+  if (const auto bitmap = DecodePng(png.bytes)) {
+    return gl::Surface({bitmap->width, bitmap->height}, bitmap->pixels.data());
+  }
+  LogWarning("A picture could not be decoded.");
+  const std::uint32_t clear = 0;
+  return gl::Surface({1, 1}, &clear);
+}
+
+}  // namespace
+
+GLuint TextureStore::Get(const TexturePtr& texture) {
+  auto found = entries.find(texture);
+  if (found == entries.end()) found = entries.emplace(texture, Make(*texture)).first;
+  Entry& entry = found->second;
+  if (entry.samples) Refresh(texture, entry);
+  return entry.surface.TextureId();
+}
+
+void TextureStore::Sweep() {
+  std::erase_if(entries, [](const auto& entry) { return entry.first.use_count() == 1; });
+}
+
+TextureStore::Entry TextureStore::Make(const Texture& texture) {
+  const gl::SavedState saved;
+  glDisable(GL_SCISSOR_TEST);
+  const glm::ivec2 size(texture.width, texture.height);
+  if (const auto* png = std::get_if<Texture::Png>(&texture.source)) return {Decode(*png)};
+  if (const auto* picture = std::get_if<Texture::ModelPicture>(&texture.source)) {
+    return {DrawPicture(*picture, size, painter)};
+  }
+  const std::vector<std::uint32_t> clear(static_cast<std::size_t>(size.x) * size.y);
+  return {gl::Surface(size, clear.data()), gl::SmoothSurface(size),
+          -std::numeric_limits<double>::infinity()};
+}
+
+void TextureStore::Refresh(const TexturePtr& texture, Entry& entry) {
+  const double now = Clock::Get().RealNow();
+  for (const Camera* camera : FindAll<Camera>()) {
+    if (camera->target != texture || now - entry.drawnAt < camera->redrawInterval) continue;
+    const gl::SavedState saved;
+    entry.samples->Bind();
+    painter.Paint(*camera, UpsideDown(camera->CurrentViewpoint()));
+    entry.samples->ResolveInto(entry.surface);
+    entry.drawnAt = now;
+  }
+}
+
+}  // namespace gridwright
