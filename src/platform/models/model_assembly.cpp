@@ -38,12 +38,12 @@ MotionKind MotionNamed(std::string_view keyword) {
 
 // Nobody looks at the town from below, so what faces straight down and never moves can go.
 void DropUndersides(Mesh& mesh) {
-  std::erase_if(mesh.vertices, [](const MeshVertex& vertex) { return vertex.normal.y < -0.95f; });
+  std::erase_if(mesh.vertices, [](const MeshVertex& vertex) { return vertex.normal.y < -0.92f; });
 }
 
 // Walls darken a little towards the ground, which seats a model on it.
 void ShadeFeet(Mesh& mesh) {
-  constexpr float darkest = 0.88f;
+  constexpr float darkest = 0.92f;
   constexpr float reach = 1.2f;
   for (MeshVertex& vertex : mesh.vertices) {
     if (vertex.normal.y > 0.9f || vertex.glow > 0) continue;
