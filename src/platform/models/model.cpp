@@ -1,6 +1,7 @@
 #include "platform/models/model.h"
 
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <numbers>
 #include <utility>
@@ -11,7 +12,8 @@ namespace gridwright {
 namespace {
 
 glm::mat4 Pose(const Motion& motion, float seconds) {
-  const float angle = 2 * std::numbers::pi_v<float> * (seconds / motion.period + motion.phase);
+  const float trips = seconds / motion.period + motion.phase;
+  const float angle = 2 * std::numbers::pi_v<float> * trips;
   const auto turned = [&motion](float radians) {
     const glm::mat4 atPivot = glm::translate(glm::mat4(1), motion.pivot);
     return glm::translate(glm::rotate(atPivot, radians, motion.axis), -motion.pivot);
@@ -24,6 +26,8 @@ glm::mat4 Pose(const Motion& motion, float seconds) {
     case MotionKind::Slide:
       return glm::translate(glm::mat4(1),
                             motion.axis * motion.amount * (1 - std::cos(angle)) / 2.f);
+    case MotionKind::Feed:
+      return glm::translate(glm::mat4(1), motion.axis * motion.amount * glm::fract(trips));
     case MotionKind::Still:
       break;
   }

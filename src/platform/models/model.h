@@ -10,15 +10,16 @@
 
 namespace gridwright {
 
-enum class MotionKind { Still, Spin, Swing, Slide };
+// A slide goes there and back; a feed goes there and starts again, like goods on a belt.
+enum class MotionKind { Still, Spin, Swing, Slide, Feed };
 
 struct Motion {
   MotionKind kind = MotionKind::Still;
   std::string animation;  // The part moves while the animation of this name plays.
   glm::vec3 pivot{0};
   glm::vec3 axis{0, 1, 0};  // Of unit length.
-  float period = 1;         // Seconds for one full turn, or for one trip there and back.
-  float amount = 0;         // Degrees to either side for a swing, distance for a slide.
+  float period = 1;         // Seconds for one full turn, or for one trip.
+  float amount = 0;         // Degrees to either side for a swing, else a distance.
   float phase = 0;          // The share of a period that has passed at time 0.
 };
 

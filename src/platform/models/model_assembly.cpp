@@ -33,7 +33,8 @@ std::string_view NameForCopy(const Statement& line, std::string_view names, size
 MotionKind MotionNamed(std::string_view keyword) {
   if (keyword == "spin") return MotionKind::Spin;
   if (keyword == "swing") return MotionKind::Swing;
-  return keyword == "slide" ? MotionKind::Slide : MotionKind::Still;
+  if (keyword == "slide") return MotionKind::Slide;
+  return keyword == "feed" ? MotionKind::Feed : MotionKind::Still;
 }
 
 // Nobody looks at the town from below, so what faces straight down and never moves can go.
@@ -151,7 +152,9 @@ class Assembly {
     if (motion.period == 0) line.Fail("the period must not be 0");
     motion.phase = line.Number(line.Option("phase", "0"));
     if (motion.kind != MotionKind::Spin) motion.amount = line.Number(line.Option("amount"));
-    if (motion.kind == MotionKind::Slide) motion.amount *= glm::length(axis);
+    if (motion.kind == MotionKind::Slide || motion.kind == MotionKind::Feed) {
+      motion.amount *= glm::length(axis);
+    }
     around.part = builders.size();
     builders.emplace_back();
     AddChildren(line, around);
