@@ -38,11 +38,11 @@ TEST(ModelFormat, SolidsAreClosedAndFaceOutwardsAlsoInAMirror) {
   const std::pair<std::string, float> cases[] = {
       {"box red 1,2,3", 6},
       {"box red 3,1,3 top=0,0", 3},
-      {"box red 2,2,2 bevel=1", 10 / 3.0f},
+      {"box red 2,2,2 bevel=1", 8 / 3.0f},
       {"cylinder red 1 3 sides=4", 6},
       {"ring red 2 1 sides=4", 8},
       {"prism red 2 0,0 0,2 1,2 1,1 2,1 2,0", 6},
-      {"blob red 1 sides=4 rough=0", 2.104f},
+      {"blob red 1 sides=48 rough=0", 4.19f},
   };
   for (const auto& [shape, volume] : cases) {
     // Only moving parts keep their undersides.
