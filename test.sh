@@ -23,3 +23,6 @@ tools/checks/lint.sh
 
 step "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 ctest --test-dir build/sanitize --parallel "$(nproc)" --output-on-failure
+
+step "A short burst of fuzzing on the save reader"
+tests/fuzz/fuzz_save_reader.sh 15

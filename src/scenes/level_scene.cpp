@@ -1,5 +1,6 @@
 #include "scenes/level_scene.h"
 
+#include "scenes/saves/add_saves.h"
 #include "scenes/world/block_grid.h"
 #include "scenes/world/game_state.h"
 
@@ -11,6 +12,7 @@ SceneRecipe LevelScene() {
 
   // The state of the game, and the land it is played on.
   steps.emplace_back(AddGameState);
+  steps.emplace_back(AddSaves);
   steps.emplace_back(AddGrid);
 
   // Touch, camera, sound and messages.

@@ -28,7 +28,8 @@ void Require(bool holds, std::string_view what);
 
 struct PlayerSetup {
   // Without a data directory the player gets a new one, which goes when the player does.
-  LaunchOptions launch;
+  // Saves do not wait for the disk, which would only slow a long test down.
+  LaunchOptions launch{.durability = Durability::SurvivesKill};
   // Where Picture saves; without one it does nothing.
   std::string shotsDirectory;
 };

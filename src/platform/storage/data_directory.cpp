@@ -85,13 +85,7 @@ void DataDirectory::RemoveAll(const NameFilter& isChosen) {
 void DataDirectory::CommitRemovalOfAll(const NameFilter& isChosen) {
   MoveDamagedFilesAside();
   FileChanges before;
-  for (const std::string& name : List(isChosen)) {
-    try {
-      before[name] = Read(name);
-    } catch (const StorageError& error) {
-      LogWarning("Leaving a file alone: {}", error.what());
-    }
-  }
+  for (const std::string& name : List(isChosen)) before[name] = Read(name);
   for (const auto& [name, content] : before) Remove(name);
   try {
     Commit();

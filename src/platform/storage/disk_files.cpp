@@ -101,7 +101,9 @@ class DiskFiles final : public FileOperations {
   }
 
   void Remove(const std::string& name) override {
-    Check(unlinkat(directory.number, name.c_str(), 0) == 0 || errno == ENOENT, "remove", name);
+    // A folder under one of our names is not ours to delete, and must not fail every commit.
+    const int result = unlinkat(directory.number, name.c_str(), 0);
+    Check(result == 0 || errno == ENOENT || errno == EISDIR, "remove", name);
   }
 
   void Sync(const std::string& name) override {

@@ -1,0 +1,73 @@
+#include "state/saves/central_data_save_caller.h"
+
+#include <utility>
+
+#include "platform/scene/scene.h"
+#include "platform/storage/storage.h"
+#include "state/chains/gameobject_sequence_data.h"
+#include "state/clock/game_timer_data.h"
+#include "state/economy/banks.h"
+#include "state/saves/files/save_files.h"
+#include "state/saves/game_firsts_init_checker.h"
+#include "state/saves/totals.h"
+#include "state/stores/building_health_data.h"
+#include "state/stores/warehouse_data.h"
+
+namespace gridwright {
+
+void CentralDataSaveCaller::SetUp() {
+  auto& registry = Find<GameobjectSequenceData>();
+  auto& clock = Find<GameTimerData>();
+  const std::pair<Event<>&, File> triggers[] = {
+      {CoalStockBank::Get().OnBalanceChanged, Totals},
+      {WorkersStockBank::Get().OnBalanceChanged, Totals},
+      {BuildingMaterialStockBank::Get().OnBalanceChanged, Totals},
+      {GameMoneyBank::Get().OnBalanceChanged, Totals},
+      {SpecialTokenBank::Get().OnBalanceChanged, Totals},
+      {RankPointsBank::Get().OnBalanceChanged, Rank},
+      {clock.OnTenSecondsPassed, Totals},
+      {clock.OnTenSecondsPassed, Consumers},
+      {registry.OnDataChangedBlockDict, Blocks},
+      {registry.OnDataChangedBlockDict, Trees},
+      {registry.OnDataChangedBlockDict, Chains},
+      {registry.OnDataChangedConsumerDict, Consumers},
+      {Find<BuildingHealthData>().OnDataChangedHealthDict, Health},
+      {Find<WareHouseData>().OnWareHouseDataChanged, Stock},
+  };
+  for (const auto& [event, file] : triggers) {
+    event.Subscribe(*this, [this, file] { due.set(file); });
+  }
+  Storage::Get().OnCommitting.Subscribe(*this, [this] { SaveDueFiles(); });
+}
+
+void CentralDataSaveCaller::Start() {
+  auto& checker = Find<GameFirstsInitChecker>();
+  isFirstLaunch = checker.IsFirstStart();
+  if (!isFirstLaunch) return;
+  // The flag file never needs to say "first start": it reaches the disk with the others, or not.
+  for (const File file : {Blocks, Health, Totals, Chains, Stock, Rank, Consumers}) due.set(file);
+  checker.SetIsFirstStart(false);
+}
+
+void CentralDataSaveCaller::SaveDueFiles() {
+  if (isHeld || due.none()) return;
+  const auto files = std::exchange(due, {});
+  const auto& registry = Find<GameobjectSequenceData>();
+  if (files[Totals]) SaveDataSystem::SaveData(GatherTotals());
+  if (files[Rank]) SaveDataSystemEnum::SaveData({RankPointsBank::Get().currentRank});
+  if (files[Blocks]) SaveDataDictionary::SaveData(registry.dictOfGameobjectBlockData);
+  if (files[Trees]) SaveDataDictionary5::SaveData(registry.dictOfGameobjectBlockDataForTrees);
+  if (files[Chains]) SaveDataDictionary3::SaveData(registry.dictOfGameobjectCoordinates);
+  if (files[Health]) {
+    SaveDataDictionary2::SaveData(Find<BuildingHealthData>().dictBuildingHealthVec2Ser);
+  }
+  if (files[Stock]) SaveDataDictionary4::SaveData(Find<WareHouseData>().indivWareHouseDataDict);
+  if (files[Consumers]) {
+    SaveDataDictionary6::SaveData(registry.dictOfGameobjectForConsumersWithBuildingTypeEnumAsValue);
+  }
+  if (files[Flag]) {
+    SaveDataSystemFirstStartsInit::SaveData({Find<GameFirstsInitChecker>().IsFirstStart()});
+  }
+}
+
+}  // namespace gridwright
