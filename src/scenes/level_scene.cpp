@@ -3,6 +3,7 @@
 #include "scenes/saves/add_saves.h"
 #include "scenes/world/block_grid.h"
 #include "scenes/world/game_state.h"
+#include "scenes/world/landscape.h"
 
 namespace gridwright {
 
@@ -14,6 +15,7 @@ SceneRecipe LevelScene() {
   steps.emplace_back(AddGameState);
   steps.emplace_back(AddSaves);
   steps.emplace_back(AddGrid);
+  steps.emplace_back(AddLandscape);
 
   // Touch, camera, sound and messages.
 

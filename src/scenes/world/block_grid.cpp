@@ -1,6 +1,10 @@
 #include "scenes/world/block_grid.h"
 
+#include <string>
+
+#include "platform/drawing/model_view.h"
 #include "platform/physics/physics.h"
+#include "scenes/world/play_area_shade.h"
 #include "state/blocks/block_pre_processor.h"
 #include "state/blocks/grid.h"
 #include "state/blocks/individual_block.h"
@@ -16,8 +20,10 @@ constexpr int treeVariantCount = 7;
 constexpr Vec3 slotCentre{0, -0.25F, 0};
 constexpr Vec3 slotSize{blockSize, 0.5F, blockSize};
 
-Template Trees(int) {
-  return {"Trees", [](SceneObject&) {}};
+Template Trees(int variant) {
+  return {"Trees", [model = "tree_patch_" + std::to_string(variant)](SceneObject& trees) {
+            DimBeyondPlayArea(BlockOf(trees)->Coordinates(), trees.Add<ModelView>(model).look);
+          }};
 }
 
 void AddBlock(Grid& grid, const Block& authored) {
@@ -31,6 +37,7 @@ void AddBlock(Grid& grid, const Block& authored) {
   block.AddChild("Label").SetActive(false);
   SceneObject& highlighter = block.AddChild("Highlighter");
   highlighter.SetActive(false);
+  highlighter.Add<ModelView>("highlighter").look.shadow = Shadow::None;
 
   grid.AddBlock(block.Add<IndividualBlock>(grid, authored));
   block.Add<BlockPreProcessor>();

@@ -1,5 +1,6 @@
 #include "state/blocks/individual_block.h"
 
+#include "platform/drawing/model_view.h"
 #include "state/blocks/grid.h"
 #include "state/buildings/building_data.h"
 
@@ -12,7 +13,10 @@ SceneObject& IndividualBlock::Slot() const { return Object().Child(0); }
 SceneObject& IndividualBlock::Label() const { return Object().Child(1); }
 SceneObject& IndividualBlock::Highlighter() const { return Object().Child(2); }
 
-void IndividualBlock::ShowHighlight(Colour) const { Highlighter().SetActive(true); }
+void IndividualBlock::ShowHighlight(Colour colour) const {
+  Highlighter().Get<ModelView>().look.tint = {colour.r, colour.g, colour.b, colour.a};
+  Highlighter().SetActive(true);
+}
 
 void IndividualBlock::HideHighlight() const { Highlighter().SetActive(false); }
 

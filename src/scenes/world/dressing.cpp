@@ -1,0 +1,150 @@
+#include "scenes/world/dressing.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/core/maths.h"
+#include "platform/models/mesh_builder.h"
+#include "platform/models/model_library.h"
+#include "scenes/world/cell_dice.h"
+#include "scenes/world/roads.h"
+#include "state/world/world_map.h"
+
+namespace gridwright {
+namespace {
+
+using FlowerSlots = std::array<Vec2, 5>;
+
+// Along a plot's back edge, clear of whatever is built on it.
+constexpr FlowerSlots borderSlots{{{-4, 4.9F}, {-2.1F, 5}, {0, 4.8F}, {1.9F, 5}, {3.9F, 4.9F}}};
+constexpr FlowerSlots meadowSlots{
+    {{-3.4F, -3}, {-0.6F, -3.8F}, {3.2F, -3.2F}, {-3.8F, 0.6F}, {3.8F, 0}}};
+
+class Dresser {
+ public:
+  explicit Dresser(GridCoordinate cell) : cell(cell), dice(CellDice(cell)) {}
+
+  Mesh Dress() {
+    switch (WorldMap::Get().At(cell)) {
+      case Terrain::Woodland:
+        Put(AnyOf("wood_" + WoodColour(), 4), {dice.Real(-0.6F, 0.6F), 0, dice.Real(-0.6F, 0.6F)},
+            AnyQuarterTurn(), dice.Real(0.9F, 1.15F));
+        break;
+      case Terrain::Road:
+        FurnishStreet();
+        break;
+      case Terrain::Electric:
+        Put(AnyOf("gravel", 3));
+        break;
+      case Terrain::Plot:
+      case Terrain::WoodedPlot:
+        Put(AnyOf("grass", 3));
+        PlantFlowers(borderSlots, NeighbourIs({0, -1}, Terrain::Electric) ? 1 : -1);
+        break;
+      case Terrain::House:
+        Put(HouseModel(), {}, TurnToStreet());
+        break;
+      case Terrain::School:
+        Put("school");
+        break;
+      case Terrain::Hospital:
+        Put("hospital");
+        break;
+      case Terrain::Green:
+        LayOutGreen();
+        break;
+      case Terrain::Pond:
+        Put("pond", {}, AnyQuarterTurn());
+        break;
+    }
+    return builder.Take();
+  }
+
+ private:
+  void Put(std::string_view model, Vec3 position = {}, float turn = 0, float scale = 1) {
+    builder.transform = Placement(position, {0, turn, 0}, Vec3(scale));
+    for (const ModelPart& part : GetModel(model).parts) builder.Append(part.mesh);
+  }
+
+  std::string AnyOf(const std::string& stem, int count) {
+    return stem + '_' + std::to_string(dice.Whole(0, count));
+  }
+  float AnyQuarterTurn() { return 90.0F * static_cast<float>(dice.Whole(0, 4)); }
+
+  bool NeighbourIs(GridCoordinate step, Terrain terrain) const {
+    return WorldMap::Get().At(cell + step) == terrain;
+  }
+
+  // Woods grow in groves of one colour, with ragged edges and green in between.
+  std::string WoodColour() {
+    constexpr std::array colours{"green", "orange", "green", "violet", "orange", "blue"};
+    constexpr int groveSize = 3;
+    const GridCoordinate ragged = cell + GridCoordinate{dice.Whole(99, 101), dice.Whole(99, 101)};
+    RandomSequence grove = CellDice({ragged.x / groveSize, ragged.y / groveSize});
+    if (dice.Chance(0.3F)) return "green";
+    return colours.at(static_cast<std::size_t>(grove.Whole(0, colours.size())));
+  }
+
+  // Stepping through the models keeps next-door neighbours from being twins.
+  std::string HouseModel() const {
+    const auto number = static_cast<unsigned>(cell.x * 3 + cell.y * 5);
+    return "house_" + std::to_string(number % 8);
+  }
+
+  float TurnToStreet() const {
+    for (const auto& [step, turn] : {std::pair{GridCoordinate{0, -1}, 0.0F},
+                                     {{-1, 0}, 90.0F},
+                                     {{0, 1}, 180.0F},
+                                     {{1, 0}, -90.0F}}) {
+      if (NeighbourIs(step, Terrain::Road)) return turn;
+    }
+    return 0;
+  }
+
+  // Three of the five slots get a flower each. `facing` -1 mirrors the slots front to back.
+  void PlantFlowers(FlowerSlots slots, float facing = 1) {
+    for (std::size_t planted = 0; planted < 3; ++planted) {
+      const auto drawn =
+          static_cast<std::size_t>(dice.Whole(static_cast<int>(planted), slots.size()));
+      std::swap(slots.at(planted), slots.at(drawn));
+      const Vec2 slot = slots.at(planted);
+      Put(AnyOf("flower", 4), {slot.x, 0, slot.y * facing});
+    }
+  }
+
+  void LayOutGreen() {
+    if ((cell.x + 2 * cell.y) % 4 == 0) {
+      Put("town_green", {}, AnyQuarterTurn());
+      return;
+    }
+    Put(AnyOf("meadow", 4));
+    PlantFlowers(meadowSlots);
+  }
+
+  // Only straight stretches are furnished, and only near a cell's end: vans cross at its middle.
+  void FurnishStreet() {
+    const auto isRoad = [this](int x, int y) { return NeighbourIs({x, y}, Terrain::Road); };
+    const bool runsAlongX = isRoad(-1, 0) && isRoad(1, 0) && !isRoad(0, -1) && !isRoad(0, 1);
+    const bool runsAlongZ = isRoad(0, -1) && isRoad(0, 1) && !isRoad(-1, 0) && !isRoad(1, 0);
+    if (!runsAlongX && !runsAlongZ) return;
+
+    const auto onPavement = [runsAlongX](float along, float across) {
+      return runsAlongX ? Vec3(along, pavementHeight, across) : Vec3(across, pavementHeight, along);
+    };
+    const float side = (cell.x + cell.y) % 2 == 0 ? 4.4F : -4.4F;
+    Put("street_lamp", onPavement(4.6F, side));
+    if (dice.Chance(0.15F)) Put("hydrant", onPavement(-3.5F, -side));
+  }
+
+  GridCoordinate cell;
+  RandomSequence dice;
+  MeshBuilder builder;
+};
+
+}  // namespace
+
+Mesh DressingOf(GridCoordinate cell) { return Dresser(cell).Dress(); }
+
+}  // namespace gridwright
