@@ -1,0 +1,73 @@
+#include "interface/display/button_highlighter.h"
+
+#include <cmath>
+
+#include "platform/controls/layout/canvas.h"
+#include "platform/core/clock.h"
+#include "platform/core/screen.h"
+
+namespace gridwright {
+namespace {
+
+bool IsShown(const SceneObject& object) {
+  for (const SceneObject* at = &object; at != nullptr; at = at->TryParent()) {
+    const auto* canvas = at->Try<ui::Canvas>();
+    if (canvas != nullptr && !canvas->IsLive()) return false;
+  }
+  return object.IsActive();
+}
+
+}  // namespace
+
+void ButtonHighlighter::HighLight(const ui::Frame& control, const Pulse& pulse) {
+  StopHighLighting();
+  target = control;
+  fade = Run(Fade(pulse));
+}
+
+void ButtonHighlighter::HighLight(const SceneObject& object, const Pulse& pulse,
+                                  Vec2 sizeOfHiglighting) {
+  StopHighLighting();
+  const Vec2 half = sizeOfHiglighting / 2.0F;
+  const auto corner = [&](float x, float z) {
+    return Vec3(object.Position().x + half.x * x, 0.15F, object.Position().z + half.y * z);
+  };
+  groundOutline->SetPoints(
+      {corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1), corner(-1, -1)});
+  groundOutline->Object().SetActive(true);
+  fade = Run(Fade(pulse));
+}
+
+void ButtonHighlighter::StopHighLighting() {
+  fade.Stop();
+  target = nullptr;
+  groundOutline->Object().SetActive(false);
+}
+
+void ButtonHighlighter::LateTick() {
+  const bool isShown = target && IsShown(target->Object());
+  highlighterImage->Show(isShown);
+  if (!isShown) return;
+  constexpr float margin = 10;
+  const ui::Rect around = target->ScreenRect();
+  ui::Frame& frame = highlighterImage->GetFrame();
+  frame.position = (around.min - Screen::Get().safeMin) / ui::ScreenScale() - margin;
+  frame.size = around.Size() / ui::ScreenScale() + 2 * margin;
+}
+
+Routine ButtonHighlighter::Fade(Pulse pulse) {
+  const float period = 2 * pulse.cycleDuration;
+  const float duration = std::ceil(pulse.totalDuration / period) * period;
+  float elapsed = 0;
+  while (elapsed < duration) {
+    const float strength = 1 - std::abs(std::fmod(elapsed, period) / pulse.cycleDuration - 1);
+    const Colour colour = pulse.colour.WithAlpha(std::fmin(std::tan(strength), 1.0F));
+    highlighterImage->borderColour = colour;
+    groundOutline->colour = colour;
+    elapsed += Clock::Get().SmoothedFrameTime();
+    co_await NextFrame();
+  }
+  StopHighLighting();
+}
+
+}  // namespace gridwright
