@@ -111,6 +111,15 @@ class SceneObject final : public Tracked {
     return Require(Try<T>(), "on ");
   }
 
+  template <class T>
+  std::vector<T*> All() const {
+    std::vector<T*> found;
+    for (const auto& component : components) {
+      if (T* match = As<T>(*component)) found.push_back(match);
+    }
+    return found;
+  }
+
   // On this object or below it, depth first. This object is searched even when inactive.
   template <class T>
   T* TryBelow(Among among = Among::Active) const {

@@ -14,6 +14,7 @@ struct Placed {
   Rect clip;        // What the screen and the masks above leave visible.
   float scale = 1;  // Screen pixels to a reference pixel.
   float alpha = 1;
+  bool isShown = true;
   bool isInteractable = true;
   bool takesFinger = true;
   bool isPressed = false;
@@ -29,6 +30,9 @@ std::vector<Placed> ArrangeAll(Cull cull = Cull::OffScreen);
 
 // One object with a frame, shown or not.
 Placed Locate(SceneObject& object);
+
+// Not locked by its own control, nor by a control or group above it.
+bool IsInteractable(const SceneObject& object);
 
 // The size a frame takes when its anchors span shares of `room`.
 Vec2 SizeIn(const Frame& frame, Vec2 room);

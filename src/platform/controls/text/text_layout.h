@@ -50,6 +50,7 @@ struct TextLayout {
   Vec2 size{};
   Vec2 end{};  // The pen after the last letter.
   int lineCount = 0;
+  bool splitsWord = false;
   float textSize = 0;  // The style's size after shrinking.
 
   bool Fits(Vec2 room) const;

@@ -5,8 +5,6 @@
 namespace gridwright::ui {
 namespace {
 
-constexpr char32_t replacement = 0xFFFD;
-
 bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U; }
 
 }  // namespace
@@ -16,10 +14,10 @@ char32_t TakeCharacter(std::string_view& text) {
   text.remove_prefix(1);
   const int length = std::countl_one(first);
   if (length == 0) return first;
-  if (length == 1 || length > 4) return replacement;
+  if (length == 1 || length > 4) return brokenCharacter;
   char32_t character = first & (0x7FU >> length);
   for (int i = 1; i < length; ++i) {
-    if (text.empty() || !IsContinuation(text.front())) return replacement;
+    if (text.empty() || !IsContinuation(text.front())) return brokenCharacter;
     character = (character << 6U) | (static_cast<unsigned char>(text.front()) & 0x3FU);
     text.remove_prefix(1);
   }

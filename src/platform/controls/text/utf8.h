@@ -6,7 +6,9 @@
 
 namespace gridwright::ui {
 
-// Takes the first character off `text`, which must not be empty. Broken bytes give U+FFFD.
+inline constexpr char32_t brokenCharacter = 0xFFFD;
+
+// Takes the first character off `text`, which must not be empty.
 char32_t TakeCharacter(std::string_view& text);
 std::size_t CountCharacters(std::string_view text);
 void RemoveLastCharacter(std::string& text);

@@ -9,6 +9,8 @@ class Painting;
 
 // A radius that makes a pill of any rectangle and a disc of a square.
 inline constexpr float fullyRound = 10000;
+// How much darker than its face a lip is.
+inline constexpr float lipDepth = 0.36F;
 
 // The look of a rounded rectangle, in reference pixels.
 struct Shape {
@@ -27,6 +29,7 @@ struct Shape {
 // Draws it in `rect` (screen pixels), pressed or disabled as `placed` says.
 void DrawShape(const Shape& shape, Rect rect, const Placed& placed, Painting& painting);
 
+Colour Lighter(Colour colour, float share);
 Colour Darker(Colour colour, float share);
 
 }  // namespace gridwright::ui
