@@ -7,9 +7,11 @@
 namespace gridwright {
 
 class IndividualBlock;
+struct Job;
 
 // Offers to clear the block's trees if it has any, and otherwise to build `selected` on it.
 void OpenPaymentCanvas(IndividualBlock& block, BuildingType selected);
+void OpenPaymentCanvas(const Job& job);
 
 // Opens the action menu over the block's network building.
 void OpenActionMenu(IndividualBlock& block);

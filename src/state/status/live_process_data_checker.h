@@ -16,6 +16,8 @@ struct LiveProcessDataChecker : PerRun<LiveProcessDataChecker> {
   bool isReloadProcessComplete = false;
   // A building is rising. All buildings share the flag: the first to arrive clears it.
   bool isInstantiating = false;
+  // The first-run tutorial is under way, during which nothing can be removed.
+  bool tutorialRunning = false;
   // The chains whose whole-chain upgrade is under way.
   std::set<int> isSequenceUpgradingDict;
 };

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/scene/scene.h"
+
+namespace gridwright {
+
+Template WarehousePickerTemplate();
+
+}  // namespace gridwright
