@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/core/colour.h"
 #include "platform/core/maths.h"
 #include "platform/scene/component.h"
@@ -9,6 +7,7 @@
 
 namespace gridwright {
 
+class ConsumerBuildingData;
 namespace ui {
 class Button;
 class Image;
@@ -47,6 +46,11 @@ class ConsumerDisplayDataSetter final : public Component {
 
   RewardMultipliers rewardMultipliers;
   Handle<ui::Label> myPowerNeedText;
+  // The plate behind the need, and its colours: no station, a live one, a dark one.
+  Handle<ui::Image> powerPlate;
+  Colour unconnectedColour;
+  Colour poweredColour;
+  Colour unpoweredColour;
   Handle<ui::Label> timerText;
   Handle<SceneObject> cycleView;
   Handle<ui::Button> skButton;
@@ -58,6 +62,7 @@ class ConsumerDisplayDataSetter final : public Component {
   Handle<SceneObject> collectRewardButtonImage;
 
  private:
+  void ShowPower(const ConsumerBuildingData& consumer) const;
   Routine AnimateCollectReward() const;
 
   RoutineHandle animateCollectReward;

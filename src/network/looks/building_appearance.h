@@ -18,6 +18,9 @@ class BuildingAppearance final : public Component {
   void Report(LookState state, bool applies);
   LookState Shown() const { return shown; }
 
+  // For all its chimneys.
+  void SetSmoking(bool isSmoking) const;
+
   Handle<ModelView> model;
   // Builds the badge of a look under the building. Few buildings have one at a time, so it exists
   // only while it shows.

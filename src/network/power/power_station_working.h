@@ -58,6 +58,7 @@ class PowerStationWorking final : public Component {
   std::vector<Handle<ConsumerStation>> myConsumerStations;
   RoutineHandle coalCoroutine;
   bool isOverloaded = false;
+  bool isRestoringPowerLevel = false;
   bool isCoalLoopStoppingCurrent = false;
 };
 

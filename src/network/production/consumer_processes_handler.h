@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "state/buildings/building_type.h"
 #include "state/economy/resource.h"
 
 namespace gridwright {
@@ -8,6 +9,9 @@ namespace gridwright {
 class ConsumerBuildingData;
 class ConsumerDisplayDataSetter;
 class ConsumerProcesses;
+
+// What an industry, hotel, amusement park or mine produces.
+Resource RewardOf(BuildingType consumer);
 
 // On every consumer building: runs production cycles while it has power, and offers a reward at the
 // end of each. Nothing of a cycle is saved.

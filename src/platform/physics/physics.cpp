@@ -44,6 +44,17 @@ std::optional<float> DistanceInto(const Bounds& box, const Ray& ray, float lengt
 
 Bounds BoxCollider::WorldBounds() const { return Transformed(local, Object().WorldMatrix()); }
 
+std::optional<float> BoxCollider::DistanceAlong(const Ray& ray, float length) const {
+  const auto whole = DistanceInto(*indexed, ray, length);
+  if (!whole || parts.empty()) return whole;
+  std::optional<float> nearest;
+  for (const Bounds& part : parts) {
+    const Bounds box = Transformed(part, Object().WorldMatrix());
+    if (const auto distance = DistanceInto(box, ray, nearest.value_or(length))) nearest = distance;
+  }
+  return nearest;
+}
+
 void BoxCollider::OnDisable() { Physics::Get().Unindex(*this); }
 
 void BoxCollider::OnMoved() { Physics::Get().moved.emplace_back(this); }
@@ -68,8 +79,8 @@ std::optional<RayHit> Physics::CastRay(const Ray& ray, float length, LayerMask l
     const Vec3 from = ray.origin + ray.direction * (static_cast<float>(stretch) * cellSize);
     const Vec3 to = from + ray.direction * cellSize;
     VisitNear({glm::min(from, to), glm::max(from, to)}, layers,
-              [&](const BoxCollider& collider, const Bounds& bounds) {
-                const auto distance = DistanceInto(bounds, ray, nearest);
+              [&](const BoxCollider& collider, const Bounds& /*bounds*/) {
+                const auto distance = collider.DistanceAlong(ray, nearest);
                 if (!distance) return;
                 if (best == nullptr || *distance < nearest || collider.Serial() < best->Serial()) {
                   best = &collider;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -16,12 +17,18 @@ class BoxCollider final : public Component {
 
   Bounds WorldBounds() const;
 
+  // For a shape that fills its box poorly: a ray then has to meet one of these smaller boxes, which
+  // must lie within it and outlive the collider.
+  std::span<const Bounds> parts;
+
   void OnEnable() override { OnMoved(); }
   void OnDisable() override;
   void OnMoved() override;
 
  private:
   friend class Physics;
+
+  std::optional<float> DistanceAlong(const Ray& ray, float length) const;
 
   Bounds local;
   std::optional<Bounds> indexed;

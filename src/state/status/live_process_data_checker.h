@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/core/per_run.h"
+#include "platform/routines/routine.h"
 
 namespace gridwright {
 
@@ -21,5 +22,12 @@ struct LiveProcessDataChecker : PerRun<LiveProcessDataChecker> {
   // The chains whose whole-chain upgrade is under way.
   std::set<int> isSequenceUpgradingDict;
 };
+
+// `co_await ReloadComplete();` takes no time once the town stands.
+inline Routine ReloadComplete() {
+  const auto& status = LiveProcessDataChecker::Get();
+  if (status.isReloadProcessComplete) co_return;
+  co_await Until([&status] { return status.isReloadProcessComplete; });
+}
 
 }  // namespace gridwright
