@@ -49,6 +49,7 @@ Player::~Player() {
 
 void Player::Launch() {
   runtime = std::make_unique<Runtime>(setup.launch);
+  host.Connect();
   SceneLoader::Get().LoadNow(LevelScene());
   constexpr int longestLoad = 600 * 60;
   for (int frame = 0; frame == 0 || !WorldStands(); ++frame) {
@@ -95,7 +96,9 @@ void Player::Picture(std::string_view name) {
   Screenshot(fmt::format("{}/{:02}_{}.png", setup.shotsDirectory, ++picturesTaken, name));
 }
 
-void Player::Screenshot(const std::string& file) { throw PlayError("cannot draw " + file); }
+void Player::Screenshot(const std::string& file) {
+  Require(host.Save(file), file + " to be written");
+}
 
 IndividualBlock& Player::BlockAt(GridCoordinate cell) {
   IndividualBlock* const block = Find<Grid>().BlockAt(cell);

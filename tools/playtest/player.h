@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/core/maths.h"
+#include "platform/host/offscreen_host.h"
 #include "platform/routines/event.h"
 #include "platform/runtime.h"
 #include "state/blocks/grid_coordinate.h"
@@ -89,6 +90,7 @@ class Player {
  private:
   PlayerSetup setup;
   bool ownsDataDirectory = false;
+  OffscreenHost host;
   std::unique_ptr<Runtime> runtime;
   long framesPlayed = 0;
   int picturesTaken = 0;
