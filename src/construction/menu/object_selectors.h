@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -48,7 +49,7 @@ class ObjectSelectors final : public Component {
   void Press(BuildingType type);
 
   BuildingType selectedBuilding = BuildingType::Null;
-  std::vector<const IndividualBlock*> sitesOffered;
+  std::set<const IndividualBlock*> sitesOffered;
 };
 
 }  // namespace gridwright

@@ -38,7 +38,7 @@ class ObjectsInstantiator final : public Component {
  public:
   // Why InstantiateObject would refuse the order now. Changes nothing and raises no event. Busy
   // marks and countdowns do not count: they belong to the job that asks.
-  Refusal Check(const BuildOrder& order) const;
+  static Refusal Check(const BuildOrder& order);
 
   // Charges the build price, then creates, links, registers and saves the building, all within the
   // call. The material is the caller's to take. A short balance raises the price list's event.
@@ -55,7 +55,7 @@ class ObjectsInstantiator final : public Component {
 
  private:
   SceneObject& Place(const BuildOrder& order, IndividualBlock* predecessor);
-  SceneObject& Create(IndividualBlock& block, BuildingType type, Pay pay);
+  SceneObject& Create(IndividualBlock& block, BuildingType type);
 };
 
 }  // namespace gridwright

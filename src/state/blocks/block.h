@@ -32,10 +32,11 @@ struct Block {
   bool hasPowerStation = false;
   // Ground for power stations, warehouses and consumer buildings.
   bool isBuildingBlock = false;
-  // Only kept for its place in the block file, like isMainConsumerBlock and isDataAdded.
+  // Only kept for its place in the block file, like isMainConsumerBlock.
   bool isMainConstBlock = false;
   bool hasConsumerStation = false;
   bool isMainConsumerBlock = false;
+  // The two warehouse coordinates below name the predecessor of the building here instead.
   bool isDataAdded = false;
   // A paid job counts down here: the seconds left, what it builds and who supplies it.
   bool isTimerActive = false;

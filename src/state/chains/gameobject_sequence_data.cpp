@@ -84,14 +84,16 @@ Routine GameobjectSequenceData::CompleteChain(Handle<BuildingData> consumerStati
   } else {
     co_await Seconds(0.01);
   }
-  if (!consumerStation) co_return;
+  if (consumerStation) MarkChainComplete(*consumerStation);
+}
 
-  for (const Handle<BuildingData>& member : GetGameobjectSeriesUsingSequence(chain)) {
-    if (member->subSequenceOfBuilding == consumerStation->subSequenceOfBuilding) {
+void GameobjectSequenceData::MarkChainComplete(const BuildingData& consumerStation) const {
+  for (const auto& member : GetGameobjectSeriesUsingSequence(consumerStation.sequenceOfBuilding)) {
+    if (member->subSequenceOfBuilding == consumerStation.subSequenceOfBuilding) {
       member->GetBlock().thisBlockData.isChainComplete = true;
     }
   }
-  for (const BuildingData* at = consumerStation.Get(); at != nullptr; at = at->Predecessor()) {
+  for (const BuildingData* at = &consumerStation; at != nullptr; at = at->Predecessor()) {
     at->GetBlock().thisBlockData.isChainComplete = true;
   }
 }

@@ -48,6 +48,8 @@ class GameobjectSequenceData final : public Component {
   // Once the chain's last building has risen, sets `isChainComplete` on the blocks of this consumer
   // station's branch and on the way back to the power station.
   void SetAllObjectsInListToChained(BuildingData& consumerStation);
+  // The same, at once.
+  void MarkChainComplete(const BuildingData& consumerStation) const;
   // Clears the flag on one branch, or on the whole chain for branch 0.
   void SetAllObjectsInListToUnChained(int chain, int subSequence) const;
 

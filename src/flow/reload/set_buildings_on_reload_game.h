@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "flow/reload/saved_town.h"
+#include "platform/routines/event.h"
+#include "platform/scene/component.h"
+
+namespace gridwright {
+
+// Rebuilds the saved town on every launch, and then lets play begin. It always finishes: what
+// cannot be rebuilt is logged and dropped. No save file changes until the town stands.
+class SetBuildingsOnReloadGame final : public Component {
+ public:
+  // After the load.
+  static constexpr int startOrder = 70;
+
+  void Start() override;
+
+  // The town stands, and `isReloadProcessComplete` is about to be set. The registry's block records
+  // still hold the countdowns that were interrupted; the blocks themselves do not.
+  Event<> OnTownRebuilt;
+
+  int totalBuildingsToBuild = 0;
+
+ private:
+  Routine Reload();
+  static Routine RebuildAll(std::vector<SavedBuilding> town);
+};
+
+}  // namespace gridwright
