@@ -1,5 +1,14 @@
 #include "scenes/level_scene.h"
 
+#include "scenes/construction/build_menu.h"
+#include "scenes/construction/construction_managers.h"
+#include "scenes/display/display.h"
+#include "scenes/display/messages_and_prompts.h"
+#include "scenes/display/touch_and_camera.h"
+#include "scenes/jobs/jobs_scene.h"
+#include "scenes/launch/town_loading.h"
+#include "scenes/network/network_display.h"
+#include "scenes/network/network_managers.h"
 #include "scenes/saves/add_saves.h"
 #include "scenes/world/block_grid.h"
 #include "scenes/world/game_state.h"
@@ -18,14 +27,23 @@ SceneRecipe LevelScene() {
   steps.emplace_back(AddLandscape);
 
   // Touch, camera, sound and messages.
+  steps.emplace_back(AddTouchAndCamera);
+  steps.emplace_back(AddMessagesAndPrompts);
 
   // Construction.
+  steps.emplace_back(AddConstructionManagers);
+  steps.emplace_back(AddBuildMenu);
 
   // Jobs and the running network.
+  steps.emplace_back(AddNetworkManagers);
+  steps.emplace_back(AddJobs);
 
   // The display and its menus.
+  steps.emplace_back(AddDisplay);
+  steps.emplace_back(AddNetworkDisplay);
 
   // First launch, reload and lessons.
+  steps.emplace_back(AddTownLoading);
 
   steps.shrink_to_fit();
   return recipe;

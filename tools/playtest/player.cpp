@@ -6,11 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "flow/first_layout/default_building_initiator.h"
+#include "flow/reload/loading_screen_manager.h"
 #include "platform/scene/scene_loader.h"
 #include "scenes/level_scene.h"
 #include "state/blocks/grid.h"
 #include "state/buildings/building_data.h"
-#include "state/status/live_process_data_checker.h"
 
 namespace gridwright {
 namespace {
@@ -21,7 +22,11 @@ std::string NewDataDirectory() {
   return path;
 }
 
-bool WorldStands() { return LiveProcessDataChecker::Get().blocksActivated; }
+// The loading overlay takes every touch until it has gone.
+bool WorldStands() {
+  return Find<DefaultBuildingInitiator>().buildingsAdded &&
+         TryFind<LoadingScreenManager>() == nullptr;
+}
 
 }  // namespace
 

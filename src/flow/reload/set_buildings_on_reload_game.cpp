@@ -2,6 +2,7 @@
 
 #include "flow/reload/fast_instantiate_on_reload.h"
 #include "flow/reload/settle_saved_maps.h"
+#include "flow/replay/waiting_timers_handling_on_reload.h"
 #include "interface/sound/audio_manager.h"
 #include "platform/core/log.h"
 #include "state/blocks/block_pre_processor.h"
@@ -46,20 +47,21 @@ Routine SetBuildingsOnReloadGame::Reload() {
   co_await Until([] { return LiveProcessDataChecker::Get().blocksActivated; });
   auto& saves = Find<CentralDataSaveCaller>();
   const auto& registry = Find<GameobjectSequenceData>();
+  auto& replay = Find<WaitingTimersHandlingOnReload>();
   saves.HoldSaves();
 
-  const BlockMap savedBlocks = registry.dictOfGameobjectBlockData;
+  replay.GetDefaultBlockDataToDIct(registry.dictOfGameobjectBlockData);
   const std::vector<SavedBuilding> town =
-      SavedBuildings(registry.dictOfGameobjectCoordinates, savedBlocks,
+      SavedBuildings(registry.dictOfGameobjectCoordinates, registry.dictOfGameobjectBlockData,
                      registry.dictOfGameobjectForConsumersWithBuildingTypeEnumAsValue);
   totalBuildingsToBuild = static_cast<int>(town.size());
   RestoreTrees(town);
   co_await RebuildAll(town);
-  SettleSavedMaps(savedBlocks);
-  saves.ReleaseSaves();
-
+  SettleSavedMaps();
   Find<HandleRankPointsAndRanks>().HandleRanksAccToRankPoints();
-  OnTownRebuilt.Raise();
+  replay.HandleTimerOfBuildingsAndRepair();
+
+  saves.ReleaseSaves();
   LiveProcessDataChecker::Get().isReloadProcessComplete = true;
   Find<AudioManager>().Play("InGame", Looping::Yes);
 }

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "flow/reload/saved_town.h"
-#include "platform/routines/event.h"
 #include "platform/scene/component.h"
 
 namespace gridwright {
@@ -16,10 +15,6 @@ class SetBuildingsOnReloadGame final : public Component {
   static constexpr int startOrder = 70;
 
   void Start() override;
-
-  // The town stands, and `isReloadProcessComplete` is about to be set. The registry's block records
-  // still hold the countdowns that were interrupted; the blocks themselves do not.
-  Event<> OnTownRebuilt;
 
   int totalBuildingsToBuild = 0;
 

@@ -23,17 +23,6 @@ void KeepWhere(CoordinateMap<Value>& map, Test isKept) {
   map = std::move(kept);
 }
 
-Block WithCountdown(Block record, const Block& saved) {
-  record.isTimerActive = true;
-  record.instWaitTimer = saved.instWaitTimer;
-  record.waitingBuildingType = saved.waitingBuildingType;
-  if (saved.waitingBuildingType != BuildingType::Null) {
-    record.parentWaitWarehouse_X = saved.parentWaitWarehouse_X;
-    record.parentWaitWarehouse_Y = saved.parentWaitWarehouse_Y;
-  }
-  return record;
-}
-
 void SettleChains(GameobjectSequenceData& registry) {
   registry.dictOfGameobjectCoordinates.Clear();
   for (const auto& [chain, members] : registry.dictOfGameobject) {
@@ -52,7 +41,7 @@ void SettleConsumers(GameobjectSequenceData& registry) {
   }
 }
 
-void SettleBlocks(GameobjectSequenceData& registry, const BlockMap& savedBlocks) {
+void SettleBlocks(GameobjectSequenceData& registry) {
   BlockMap& records = registry.dictOfGameobjectBlockData;
   for (const auto& [chain, members] : registry.dictOfGameobject) {
     for (const auto& member : members) {
@@ -60,23 +49,18 @@ void SettleBlocks(GameobjectSequenceData& registry, const BlockMap& savedBlocks)
     }
   }
   KeepWhere(records, [](const Block&) { return true; });
-  for (auto& [key, record] : records) {
-    const Block& live = BlockAt(key)->thisBlockData;
-    const BlockToSave* const saved = savedBlocks.Find(key);
-    const Block before = saved != nullptr ? saved->ToBlock() : Block{};
-    record = BlockToSave(before.isTimerActive ? WithCountdown(live, before) : live);
-  }
+  for (auto& [key, record] : records) record = BlockToSave(BlockAt(key)->thisBlockData);
 }
 
 }  // namespace
 
-void SettleSavedMaps(const BlockMap& savedBlocks) {
+void SettleSavedMaps() {
   auto& registry = Find<GameobjectSequenceData>();
   auto& health = Find<BuildingHealthData>();
   auto& stock = Find<WareHouseData>();
   SettleChains(registry);
   SettleConsumers(registry);
-  SettleBlocks(registry, savedBlocks);
+  SettleBlocks(registry);
   KeepWhere(health.dictBuildingHealthVec2Ser, [](const Block& block) { return block.isOccupied; });
   KeepWhere(stock.indivWareHouseDataDict,
             [](const Block& block) { return block.hasWarehouse || block.hasPowerStation; });
