@@ -2,13 +2,9 @@
 out vec4 pixel;
 
 #ifdef SHADOW
-in float height;
 const vec4 shade = vec4(0.02, 0.04, 0.09, 0.27);
 
-void main() {
-  if (height < 0.0) discard;  // A rising building's buried part casts nothing.
-  pixel = shade;
-}
+void main() { pixel = shade; }
 #else
 flat in vec4 colour;
 

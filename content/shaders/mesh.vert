@@ -11,7 +11,6 @@ uniform vec4 sun;  // xyz: its rays, for each unit they fall; w: the height shad
 
 #ifdef SHADOW
 uniform vec3 towardsCamera;  // For each unit it rises.
-out float height;
 #else
 uniform vec4 tint;
 uniform vec2 tone;  // x: desaturation; y: glow
@@ -37,7 +36,7 @@ void main() {
   world.xz += wind * position.w;
 
 #ifdef SHADOW
-  height = world.y;
+  world.y = max(world.y, 0.0);  // The buried part of a rising building shades only its own plot.
   // Seen where it meets the ground, but lifted towards the camera, over paths and kerbs.
   world += sun.xyz * world.y + towardsCamera * sun.w;
 #else

@@ -66,6 +66,8 @@ void WorldPainter::Paint(const DrawList& list, const Viewpoint& viewpoint, glm::
     ribbons.Draw();
   }
 
+  // A software renderer can fill these triangles while this thread sets up the shadows.
+  glFlush();
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "platform/drawing/camera.h"
+#include "platform/drawing/line_view.h"
+#include "platform/drawing/mesh_view.h"
+#include "platform/drawing/screenshots.h"
+#include "platform/drawing/sun.h"
+#include "platform/host/letterbox.h"
+#include "platform/host/offscreen_host.h"
+#include "platform/models/mesh_builder.h"
+#include "platform/runtime.h"
+#include "platform/scene/scene.h"
+
+namespace gridwright {
+namespace {
+
+using Rgb = glm::ivec3;
+constexpr Rgb white{255, 255, 255};
+constexpr Rgb red{255, 0, 0};
+
+// A white floor seen from above.
+class Drawing : public testing::Test {
+ protected:
+  Drawing() {
+    SceneObject& eye = root.AddChild("Camera");
+    eye.SetLocalEuler({90, 0, 0});
+    eye.Add<Camera>().size = 20;
+    AddSquare({0, 0, 0}, 100);
+  }
+
+  MeshView& AddSquare(Vec3 centre, float width, Material material = {}) {
+    MeshBuilder builder;
+    builder.material = material;
+    builder.Floor(Vec2(centre.x, centre.z) - width / 2, Vec2(centre.x, centre.z) + width / 2,
+                  centre.y);
+    const Mesh mesh = builder.Take();
+    auto& view = root.AddChild("Square").Add<MeshView>();
+    view.Set(mesh.bounds, [this, mesh] { return ++builds, mesh; });
+    return view;
+  }
+
+  Rgb ColourAt(Vec3 point) {
+    const Bitmap picture = host.Capture();
+    const glm::ivec2 pixel = MainCamera().WorldToScreen(point);
+    const std::size_t first = ((picture.height - 1 - pixel.y) * picture.width + pixel.x) * 4UL;
+    return {picture.pixels[first], picture.pixels[first + 1], picture.pixels[first + 2]};
+  }
+
+  OffscreenHost host;
+  Runtime runtime{{.screenWidth = 320, .screenHeight = 240}};
+  SceneObject& root = Scene::Get().AddRoot("Root");
+  int builds = 0;
+};
+
+TEST_F(Drawing, ShadowsShadeOnceAlsoFromOutsideThePicture) {
+  const Vec3 single{-10, 0, 10};
+  const Vec3 crossing{10, 0, 10};
+  const Vec3 atTheEdge{24, 0, -10};
+  AddSquare(single - sunRay * 8.0F, 2);
+  AddSquare(crossing - sunRay * 8.0F, 2);
+  AddSquare(crossing - sunRay * 12.0F, 2);
+  AddSquare(atTheEdge - sunRay * 20.0F, 2);
+
+  const Rgb shade = ColourAt(single);
+  EXPECT_LT(shade.r, 220);
+  EXPECT_EQ(ColourAt(crossing), shade);
+  EXPECT_EQ(ColourAt(atTheEdge), shade);
+  EXPECT_EQ(ColourAt({-10, 0, -10}), white);
+}
+
+TEST_F(Drawing, LookRecoloursOnlyItsOwnSlotAndShowsTheGroundThroughATranslucentMesh) {
+  const Vec3 place{5, 0.1F, 12};
+  Look& look = AddSquare(place, 4, {.colour = {1, 0, 0}, .slot = MaterialSlot::Window}).look;
+  look.Slot(MaterialSlot::Body).tint = Vec3(0);
+  EXPECT_EQ(ColourAt(place), red);
+  look.Slot(MaterialSlot::Window).material = Material{.colour = {0, 0, 1}};
+  EXPECT_EQ(ColourAt(place), Rgb(0, 0, 255));
+  look.tint.a = 0.8F;
+  EXPECT_EQ(ColourAt(place), Rgb(51, 51, 255));
+}
+
+TEST_F(Drawing, LinesAndMirroredMeshesAreNotCulledAsBackFaces) {
+  auto& line = root.AddChild("Line").Add<LineView>();
+  line.width = 1;
+  line.colour = {1, 0, 0};
+  line.SetPoints({{-10, 3, -10}, {0, 2, -10}, {10, 3, -10}});
+  AddSquare({10, 0.1F, 10}, 4, {.colour = {1, 0, 0}}).Object().SetLocalScale({-1, 1, 1});
+  EXPECT_EQ(ColourAt({5, 0, -10}), red);
+  EXPECT_EQ(ColourAt({-10, 0, 10}), red);
+}
+
+TEST_F(Drawing, MeshIsBuiltWhenFirstSeenAndAgainOnlyOnRequest) {
+  AddSquare({500, 0, 0}, 4);
+  runtime.RunFrame();
+  EXPECT_EQ(builds, 0);
+  host.Draw();
+  host.Draw();
+  EXPECT_EQ(builds, 1);
+  Find<MeshView>().Rebuild();
+  host.Draw();
+  EXPECT_EQ(builds, 2);
+}
+
+TEST_F(Drawing, ScreenshotIsAPngOfTheScreenAndAFailureIsReported) {
+  AddSquare({0, 5, 10}, 4, {.colour = {1, 0, 0}});
+  host.Connect();
+  EXPECT_FALSE(Screenshots::Get().Save("/no/such/folder/shot.png"));
+
+  const std::string path = testing::TempDir() + "gridwright_" + std::to_string(getpid()) + ".png";
+  ASSERT_TRUE(Screenshots::Get().Save(path));
+  std::ifstream file(path, std::ios::binary);
+  const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(file), {});
+  std::remove(path.c_str());
+  EXPECT_TRUE(DecodePng(bytes).value_or(Bitmap()).pixels == host.Capture().pixels);
+  EXPECT_EQ(MakePngTexture(bytes)->height, 240);
+  EXPECT_EQ(MakePngTexture({1, 2, 3}), nullptr);
+}
+
+TEST(Letterbox, MapsAWindowOfAnotherShapeOntoTheScreen) {
+  const Letterbox box({1280, 720}, {640, 560});
+  EXPECT_EQ(box.ToScreen({0, 100}), Vec2(0, 0));
+  EXPECT_EQ(box.ToScreen({160, 370}), Vec2(320, 540));
+  EXPECT_EQ(box.ToScreen({320, 550}), Vec2(640, 720));
+}
+
+}  // namespace
+}  // namespace gridwright
