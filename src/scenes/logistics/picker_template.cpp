@@ -2,12 +2,12 @@
 
 #include "interface/sound/audio_manager.h"
 #include "network/picker/warehouse_picker.h"
+#include "scenes/display/canvas_order.h"
 #include "scenes/kit/kit.h"
 
 namespace gridwright {
 namespace {
 
-constexpr int sortOrder = 15;
 constexpr float entryHeight = 84;
 constexpr float lampSize = 36;
 constexpr float footerHeight = 92;
@@ -70,7 +70,7 @@ void AddFooter(WarehouseListCanvasScript& picker, ui::Frame& content) {
 
 void BuildPicker(SceneObject& object) {
   auto& picker = object.Add<WarehouseListCanvasScript>();
-  auto& canvas = kit::ScreenCanvas(object, "Picker Canvas", sortOrder);
+  auto& canvas = kit::ScreenCanvas(object, "Picker Canvas", canvas_order::window);
   kit::Backdrop(canvas);
   auto window = kit::Window(canvas, "Picker", "Choose a Warehouse", ui::Centre(0, 40, 1040, 620));
   picker.promptText = kit::Label(window.content, "Prompt", "", ui::TopStrip(-20, 72));
