@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,6 +18,11 @@
 namespace gridwright {
 
 class IndividualBlock;
+class IndividualWareHousePowerstationStatus;
+class WarehouseListCanvasScript;
+namespace ui {
+class Button;
+}
 
 // The player could not do something, or the game did not answer as it should.
 class PlayError : public std::runtime_error {
@@ -74,11 +80,37 @@ class Player {
   // Brings the block into view if need be, taps it, and lets the camera come to rest.
   void Tap(GridCoordinate cell);
 
-  // Controls.
+  // Controls (player_controls.cpp). A button is called by its object's name or by its caption.
+  // Pressing waits a moment for it to slide in, and scrolls its list if need be.
+  void Press(const ui::Button& button);
+  void Press(std::string_view name);
+  // Null unless a finger could press it now.
+  static ui::Button* PressableButton(std::string_view name);
+  // In the build menu, which is opened for it and closed again.
+  void Choose(BuildingType type);
 
-  // Building.
-
-  // Jobs.
+  // Jobs (player_jobs.cpp). Each returns once the job is under way. Without a `warehouse` the
+  // picker's first usable one supplies it. Trees on a site are cleared first.
+  void Order(BuildingType type, GridCoordinate cell, Pay pay,
+             std::optional<GridCoordinate> warehouse = std::nullopt);
+  void ClearTrees(GridCoordinate cell);
+  // Or maintain, whichever the action menu offers.
+  void Repair(GridCoordinate cell, Pay pay);
+  void Upgrade(GridCoordinate powerStation, Pay pay,
+               std::optional<GridCoordinate> warehouse = std::nullopt);
+  void Remove(GridCoordinate cell);
+  // Until every job has ended, with or without a van, and nothing is rising.
+  void WaitUntilVansAreHome();
+  // Orders, waits, and requires the building to stand.
+  void Build(BuildingType type, GridCoordinate cell, Pay pay);
+  // The steps of those, for stories that stop half way.
+  void TapFreeBlock(GridCoordinate cell);  // Waits until the block takes taps.
+  void Offer(BuildingType type, GridCoordinate cell);
+  void OpenActions(GridCoordinate cell);
+  void PressPay(GridCoordinate cell, Pay pay);
+  WarehouseListCanvasScript& WaitForPicker();
+  void PickWarehouse(std::optional<GridCoordinate> warehouse = std::nullopt);
+  static IndividualWareHousePowerstationStatus& StockAt(GridCoordinate cell);
 
   // The running network.
 
