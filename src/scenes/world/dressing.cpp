@@ -17,10 +17,11 @@ namespace {
 
 using FlowerSlots = std::array<Vec2, 5>;
 
-// Along a plot's back edge, clear of whatever is built on it.
-constexpr FlowerSlots borderSlots{{{-4, 4.9F}, {-2.1F, 5}, {0, 4.8F}, {1.9F, 5}, {3.9F, 4.9F}}};
-constexpr FlowerSlots meadowSlots{
-    {{-3.4F, -3}, {-0.6F, -3.8F}, {3.2F, -3.2F}, {-3.8F, 0.6F}, {3.8F, 0}}};
+constexpr FlowerSlots meadowSlots{{{-3.4F, -3}, {-0.6F, -3.8F}, {3.2F, -3.2F}, {-3.8F, 0.6F}, {3.8F, 0}}};
+constexpr FlowerSlots pondSlots{{{-3.9F, -3.6F}, {-1.6F, -4.3F}, {4, -3.9F}, {-3.8F, 3.7F}, {0, 4.3F}}};
+
+// A little smaller than the player's buildings, which they should neither hide nor rival.
+constexpr float houseScale = 0.86F;
 
 class Dresser {
  public:
@@ -41,10 +42,9 @@ class Dresser {
       case Terrain::Plot:
       case Terrain::WoodedPlot:
         Put(AnyOf("grass", 3));
-        PlantFlowers(borderSlots, NeighbourIs({0, -1}, Terrain::Electric) ? 1 : -1);
         break;
       case Terrain::House:
-        Put(HouseModel(), {}, TurnToStreet());
+        Put(HouseModel(), {}, TurnToStreet(), houseScale);
         break;
       case Terrain::School:
         Put("school");
@@ -56,7 +56,8 @@ class Dresser {
         LayOutGreen();
         break;
       case Terrain::Pond:
-        Put("pond", {}, AnyQuarterTurn());
+        Put("pond");
+        PlantFlowers(pondSlots);
         break;
     }
     return builder.Take();
@@ -103,14 +104,14 @@ class Dresser {
     return 0;
   }
 
-  // Three of the five slots get a flower each. `facing` -1 mirrors the slots front to back.
-  void PlantFlowers(FlowerSlots slots, float facing = 1) {
+  // Three of the five slots get a flower each.
+  void PlantFlowers(FlowerSlots slots) {
     for (std::size_t planted = 0; planted < 3; ++planted) {
       const auto drawn =
           static_cast<std::size_t>(dice.Whole(static_cast<int>(planted), slots.size()));
       std::swap(slots.at(planted), slots.at(drawn));
       const Vec2 slot = slots.at(planted);
-      Put(AnyOf("flower", 4), {slot.x, 0, slot.y * facing});
+      Put(AnyOf("flower", 4), {slot.x, 0, slot.y}, AnyQuarterTurn(), 0.85F);
     }
   }
 
@@ -133,9 +134,11 @@ class Dresser {
     const auto onPavement = [runsAlongX](float along, float across) {
       return runsAlongX ? Vec3(along, pavementHeight, across) : Vec3(across, pavementHeight, along);
     };
-    const float side = (cell.x + cell.y) % 2 == 0 ? 4.4F : -4.4F;
-    Put("street_lamp", onPavement(4.6F, side));
-    if (dice.Chance(0.15F)) Put("hydrant", onPavement(-3.5F, -side));
+    if ((cell.x + cell.y) % 2 == 0) {
+      Put("street_lamp", onPavement(4.6F, (cell.x + cell.y) % 4 == 0 ? 4.4F : -4.4F));
+    } else if (dice.Chance(0.25F)) {
+      Put("hydrant", onPavement(3.5F, 4.4F));
+    }
   }
 
   GridCoordinate cell;

@@ -45,6 +45,16 @@ void AddPad(MeshBuilder& builder, const Material& pad, const Material& frame) {
   }
 }
 
+void ScatterGrit(MeshBuilder& builder, const Material& gravel, GridCoordinate cell) {
+  RandomSequence dice = CellDice(cell);
+  for (int stone = 0; stone < 22; ++stone) {
+    builder.transform = Placement({dice.Real(-4.2F, 4.2F), 0, dice.Real(-4.2F, 4.2F)},
+                                  {0, dice.Real(0, 90), 0}, Vec3(dice.Real(0.6F, 1.3F)));
+    builder.material = Shaded(gravel, stone % 3 == 0 ? 1.07F : 0.9F);
+    builder.Floor({-0.17F, -0.13F}, {0.17F, 0.13F}, 0.008F);
+  }
+}
+
 // Two facets of slightly different green keep wide stretches of grass from looking painted on.
 void AddGrass(MeshBuilder& builder, const Material& grass, GridCoordinate cell) {
   RandomSequence dice = CellDice(cell);
@@ -66,6 +76,7 @@ Mesh GroundOf(GridCoordinate cell) {
     AddRoad(builder, cell);
   } else if (terrain == Terrain::Electric) {
     AddPad(builder, Shaded(GetMaterial("gravel"), chequer), GetMaterial("gravel_edge"));
+    ScatterGrit(builder, GetMaterial("gravel"), cell);
   } else if (IsPlot(terrain)) {
     AddPad(builder, Shaded(GetMaterial("plot"), chequer), GetMaterial("plot_edge"));
   } else {

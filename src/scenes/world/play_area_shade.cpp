@@ -10,8 +10,8 @@
 namespace gridwright {
 namespace {
 
-constexpr Vec3 dimTint{0.74F, 0.79F, 0.86F};
-constexpr float dimDesaturation = 0.2F;
+constexpr Vec3 dimTint{0.77F, 0.78F, 0.82F};
+constexpr float dimDesaturation = 0.12F;
 
 bool IsDimmed(GridCoordinate cell) {
   return !WorldMap::Get().PlayArea(HandleRankPointsAndRanks::HighestRankReached()).Contains(cell);

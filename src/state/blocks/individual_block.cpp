@@ -10,7 +10,6 @@ IndividualBlock::IndividualBlock(Grid& grid, const Block& authored)
     : thisBlockData(authored), grid(&grid) {}
 
 SceneObject& IndividualBlock::Slot() const { return Object().Child(0); }
-SceneObject& IndividualBlock::Label() const { return Object().Child(1); }
 SceneObject& IndividualBlock::Highlighter() const { return Object().Child(2); }
 
 void IndividualBlock::ShowHighlight(Colour colour) const {
@@ -43,6 +42,17 @@ std::vector<IndividualBlock*> IndividualBlock::EdgeNeighbours() const {
     if (IndividualBlock* neighbour = Neighbour(step)) neighbours.push_back(neighbour);
   }
   return neighbours;
+}
+
+std::vector<IndividualBlock*> IndividualBlock::GetNearByBlocks() const {
+  std::vector<IndividualBlock*> blocks;
+  for (const int x : {-1, 0, 1}) {
+    for (const int y : {-1, 0, 1}) {
+      IndividualBlock* block = Neighbour({x, y});
+      if (block != nullptr && block != this) blocks.push_back(block);
+    }
+  }
+  return blocks;
 }
 
 IndividualBlock* BlockOf(const SceneObject& object) { return object.TryAbove<IndividualBlock>(); }

@@ -15,7 +15,7 @@ class Grid;
 //
 //   child 0  the building slot, with the block's collider. Its child 0 is the building; a consumer
 //            station joins its consumer building as child 1.
-//   child 1  the coordinate label
+//   child 1  the label, which is never shown: it holds the highlighter's place
 //   child 2  the selection highlighter
 //   later    trees, a van, open canvases
 //
@@ -27,7 +27,6 @@ class IndividualBlock final : public Component {
   GridCoordinate Coordinates() const { return thisBlockData.coordinates; }
 
   SceneObject& Slot() const;
-  SceneObject& Label() const;
   SceneObject& Highlighter() const;
 
   void ShowHighlight(Colour colour) const;
@@ -42,6 +41,8 @@ class IndividualBlock final : public Component {
   IndividualBlock* Neighbour(GridCoordinate step) const;
   // The blocks that share an edge with this one, in the order of `edgeSteps`.
   std::vector<IndividualBlock*> EdgeNeighbours() const;
+  // Those and the four diagonal ones, by x and then y.
+  std::vector<IndividualBlock*> GetNearByBlocks() const;
 
   Block thisBlockData;
 

@@ -1,5 +1,7 @@
 #include "state/chains/sequence_numbering.h"
 
+#include <algorithm>
+
 namespace gridwright {
 
 void NumberChain(std::span<const Handle<BuildingData>> chain) {
@@ -17,6 +19,39 @@ void NumberChain(std::span<const Handle<BuildingData>> chain) {
         startsBranch ? ++highestSubSequence : predecessor->subSequenceOfBuilding;
     building.myBranches = building.buildingAttachedToMe.size() >= 2 ? 1 : 0;
   }
+}
+
+int GetHighestSubSequenceNumber(std::span<const Handle<BuildingData>> chain) {
+  int highest = 0;
+  for (const Handle<BuildingData>& member : chain) {
+    highest = std::max(highest, member->subSequenceOfBuilding);
+  }
+  return highest;
+}
+
+int SubSequenceFromNeighbours(const BuildingData& building,
+                              std::span<const Handle<BuildingData>> chain) {
+  using enum BuildingFamily;
+  const BuildingFamily own = building.Family();
+  const IndividualBlock* ownBlock = &building.GetBlock();
+  int subSequence = 0;
+  for (const IndividualBlock* block : ownBlock->GetNearByBlocks()) {
+    const BuildingData* neighbour = block->NetworkBuilding();
+    if (neighbour == nullptr) continue;
+    const BuildingFamily other = neighbour->Family();
+
+    if (own == PowerLine && (other == PowerLine || other == SubStation)) {
+      const bool forks = other == SubStation &&
+                         std::ranges::any_of(neighbour->buildingAttachedToMe,
+                                             [&](const auto* fed) { return fed != ownBlock; });
+      return forks ? GetHighestSubSequenceNumber(chain) + 1 : neighbour->subSequenceOfBuilding;
+    }
+    if ((own == SubStation && (other == PowerStation || other == PowerLine)) ||
+        (own == ConsumerStation && other == SubStation)) {
+      subSequence = neighbour->subSequenceOfBuilding;
+    }
+  }
+  return subSequence;
 }
 
 }  // namespace gridwright

@@ -13,4 +13,12 @@ namespace gridwright {
 // branch renumbers the first as well.
 void NumberChain(std::span<const Handle<BuildingData>> chain);
 
+// The largest branch number among the members; 0 for none.
+int GetHighestSubSequenceNumber(std::span<const Handle<BuildingData>> chain);
+
+// The branch that a building would belong to, judged by the blocks around it and not by its links.
+// A pole beside a substation that feeds something else gets a new number.
+int SubSequenceFromNeighbours(const BuildingData& building,
+                              std::span<const Handle<BuildingData>> chain);
+
 }  // namespace gridwright

@@ -5,8 +5,10 @@
 
 namespace gridwright {
 
+void Bank::AddAtInitiation(int amount) { balance = SaturatingAdd(balance, amount); }
+
 void Bank::Add(int amount) {
-  balance = SaturatingAdd(balance, amount);
+  AddAtInitiation(amount);
   OnBalanceChanged.Raise();
 }
 

@@ -16,6 +16,8 @@ class Bank {
   virtual void Add(int amount);
   // Money, keys and rank points stop at 0; the three stocks may go below.
   virtual void Subtract(int amount);
+  // Raises no event, so nothing is saved or shown.
+  void AddAtInitiation(int amount);
 
   // Loading and the first launch write it directly, which raises no event.
   int balance = 0;
