@@ -17,8 +17,10 @@ namespace {
 
 using FlowerSlots = std::array<Vec2, 5>;
 
-constexpr FlowerSlots meadowSlots{{{-3.4F, -3}, {-0.6F, -3.8F}, {3.2F, -3.2F}, {-3.8F, 0.6F}, {3.8F, 0}}};
-constexpr FlowerSlots pondSlots{{{-3.9F, -3.6F}, {-1.6F, -4.3F}, {4, -3.9F}, {-3.8F, 3.7F}, {0, 4.3F}}};
+constexpr FlowerSlots meadowSlots{
+    {{-3.4F, -3}, {-0.6F, -3.8F}, {3.2F, -3.2F}, {-3.8F, 0.6F}, {3.8F, 0}}};
+constexpr FlowerSlots pondSlots{
+    {{-3.9F, -3.6F}, {-1.6F, -4.3F}, {4, -3.9F}, {-3.8F, 3.7F}, {0, 4.3F}}};
 
 // A little smaller than the player's buildings, which they should neither hide nor rival.
 constexpr float houseScale = 0.86F;
@@ -134,8 +136,10 @@ class Dresser {
     const auto onPavement = [runsAlongX](float along, float across) {
       return runsAlongX ? Vec3(along, pavementHeight, across) : Vec3(across, pavementHeight, along);
     };
-    if ((cell.x + cell.y) % 2 == 0) {
-      Put("street_lamp", onPavement(4.6F, (cell.x + cell.y) % 4 == 0 ? 4.4F : -4.4F));
+    // Crossing streets are out of step, or two lamps would crowd one corner.
+    const int pace = cell.x + cell.y + (runsAlongX ? 0 : 1);
+    if (pace % 2 == 0) {
+      Put("street_lamp", onPavement(4.6F, pace % 4 == 0 ? 4.4F : -4.4F));
     } else if (dice.Chance(0.25F)) {
       Put("hydrant", onPavement(3.5F, 4.4F));
     }
