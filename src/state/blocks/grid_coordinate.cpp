@@ -1,14 +1,15 @@
 #include "state/blocks/grid_coordinate.h"
 
 #include <charconv>
+#include <memory>
 
 namespace gridwright {
 namespace {
 
 std::optional<int> WholeNumber(std::string_view text) {
   int value = 0;
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, value);
+  const char* end = std::to_address(text.end());
+  const auto result = std::from_chars(std::to_address(text.begin()), end, value);
   if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
   return value;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 namespace gridwright {
@@ -16,8 +17,8 @@ constexpr std::array<std::string_view, 11> suffixes{"K",  "M",  "B",  "T",  "Qa"
 template <typename Number>
 Number Read(std::string_view text) {
   Number value{};
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, value);
+  const char* end = std::to_address(text.end());
+  const auto result = std::from_chars(std::to_address(text.begin()), end, value);
   if (result.ec != std::errc() || result.ptr != end) RejectText();
   return value;
 }
