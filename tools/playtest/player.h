@@ -80,13 +80,25 @@ class Player {
   // Brings the block into view if need be, taps it, and lets the camera come to rest.
   void Tap(GridCoordinate cell);
 
-  // Controls (player_controls.cpp). A button is called by its object's name or by its caption.
-  // Pressing waits a moment for it to slide in, and scrolls its list if need be.
+  // Controls (player_controls.cpp), by object name or label; "Shop/Close" also names an ancestor.
+  // Each action waits a moment for its control to slide in. See also screen_reader.h.
+  void Press(std::string_view control);
+  // Scrolls its list if need be.
   void Press(const ui::Button& button);
-  void Press(std::string_view name);
   // Null unless a finger could press it now.
-  static ui::Button* PressableButton(std::string_view name);
-  // In the build menu, which is opened for it and closed again.
+  static ui::Button* PressableButton(std::string_view control);
+  bool CanPress(std::string_view control) const { return PressableButton(control) != nullptr; }
+  void Slide(std::string_view name, int value);
+  // Reference pixels further down, or further right.
+  void Scroll(std::string_view list, float distance);
+  // In place of what the field holds.
+  void Type(std::string_view field, std::string_view text);
+  // Whether a visible text contains it.
+  bool Sees(std::string_view text) const;
+  // Throws if a visible text is cut off or too small, or a button is too small.
+  void RequireTidyScreen() const;
+
+  // In the build menu, which is opened for it and closed again (player_build_menu.cpp).
   void Choose(BuildingType type);
 
   // Jobs (player_jobs.cpp). Each returns once the job is under way. Without a `warehouse` the

@@ -1,97 +1,127 @@
-#include <optional>
+#include <algorithm>
+#include <utility>
 
-#include "construction/menu/object_selectors.h"
-#include "construction/menu/selectors_activation_manager.h"
-#include "platform/controls/input/finger.h"
-#include "platform/controls/widgets/button.h"
-#include "platform/controls/widgets/scroll_view.h"
-#include "platform/scene/scene.h"
+#include "platform/controls/controls.h"
 #include "playtest/player.h"
+#include "playtest/screen_reader.h"
 
 namespace gridwright {
 namespace {
 
-// Controls slide in, so one that is not there yet gets this long to arrive.
-constexpr double secondsToAppear = 2;
+// Long enough for any panel to slide in.
+constexpr int patienceInFrames = 120;
 
-// A screen point where a finger would land on the button.
-std::optional<Vec2> FindSpotOn(const ui::Button& button) {
-  const ui::Placed placed = ui::Locate(button.Object());
-  if (!button.IsLive() || !button.interactable || !placed.isInteractable) return std::nullopt;
-  for (const Vec2 share : {Vec2(0.5F), {0.25F, 0.5F}, {0.75F, 0.5F}, {0.5F, 0.25F}, {0.5F, 0.75F}}) {
-    const Vec2 point = placed.rect.At(share);
-    const SceneObject* const hit = ui::ElementAt(point);
-    if (placed.clip.Contains(point) && hit != nullptr && hit->TryAbove<ui::Button>() == &button) {
-      return point;
-    }
+using Candidates = std::function<std::vector<VisibleControl>()>;
+
+struct Target {
+  VisibleControl control;
+  Vec2 spot;
+};
+
+std::optional<Target> FindTarget(const std::vector<VisibleControl>& candidates) {
+  for (const VisibleControl& control : candidates) {
+    if (!control.isInteractable) continue;
+    if (const auto spot = control.Spot()) return Target{control, *spot};
   }
   return std::nullopt;
 }
 
-bool IsCalled(const ui::Button& button, std::string_view name) {
-  const auto* const caption = button.Object().TryBelow<ui::Label>();
-  return button.Object().Name() == name || (caption != nullptr && caption->Text() == name);
+std::string WhyOutOfReach(const std::vector<VisibleControl>& candidates) {
+  if (candidates.empty()) {
+    std::string why = "it is hidden or off the screen; in sight are:";
+    for (const VisibleControl& control : VisibleControls()) why += " [" + control.name + "]";
+    return why;
+  }
+  if (!candidates.front().isInteractable) return "it is disabled";
+  const SceneObject* cover = ui::ElementAt(candidates.front().rect.Centre());
+  return cover != nullptr ? "it is covered by " + cover->Name() : "the finger goes through it";
 }
 
-void ScrollTo(Player& player, const ui::Button& button, const ui::ScrollView& list) {
-  constexpr int mostDrags = 50;
-  for (int drags = 0; drags < mostDrags && !FindSpotOn(button); ++drags) {
-    const ui::Rect view = list.GetFrame().ScreenRect();
-    const Vec2 way = view.Centre() - button.GetFrame().ScreenRect().Centre();
-    const Vec2 reach = view.Size() / 3.0F;
-    player.Drag(view.Centre(), view.Centre() + glm::clamp(way, -reach, reach), 30);
-    player.Wait(1);
+// As a person does, waits a moment for the control to arrive and stand still.
+Target AwaitTarget(Player& player, std::string name, const Candidates& candidates) {
+  std::optional<Target> target = FindTarget(candidates());
+  for (int frame = 0; frame < patienceInFrames; ++frame) {
+    player.NextFrame();
+    const std::optional<Target> before = std::exchange(target, FindTarget(candidates()));
+    if (before && target && glm::distance(before->spot, target->spot) < 1) break;
   }
+  if (!target) throw PlayError("cannot reach \"" + name + "\": " + WhyOutOfReach(candidates()));
+  return *target;
+}
+
+Target AwaitTarget(Player& player, std::string_view path) {
+  return AwaitTarget(player, std::string(path), [path] { return VisibleControls(path); });
+}
+
+Target AwaitTarget(Player& player, Handle<SceneObject> object) {
+  return AwaitTarget(player, object->Name(), [object] {
+    std::vector<VisibleControl> controls = VisibleControls();
+    std::erase_if(controls, [&](const VisibleControl& other) { return other.object != object; });
+    return controls;
+  });
+}
+
+// Rests before it lifts, so that the list does not glide on.
+void DragList(Player& player, Vec2 from, Vec2 travel) {
+  Touchscreen::Get().Queue({FingerEvent::Phase::Down, from});
+  Touchscreen::Get().Queue({FingerEvent::Phase::Move, from + travel});
+  player.Wait(0.2);
+  Touchscreen::Get().Queue({FingerEvent::Phase::Up, from + travel});
+  player.NextFrame();
 }
 
 }  // namespace
 
-ui::Button* Player::PressableButton(std::string_view name) {
-  for (ui::Button* button : FindAll<ui::Button>()) {
-    if (IsCalled(*button, name) && FindSpotOn(*button)) return button;
-  }
-  return nullptr;
-}
-
-void Player::Press(std::string_view name) {
-  WaitUntil([&] { return PressableButton(name) != nullptr; },
-            "a button \"" + std::string(name) + "\" within reach", secondsToAppear);
-  Press(*PressableButton(name));
-}
+void Player::Press(std::string_view control) { TapAt(AwaitTarget(*this, control).spot); }
 
 void Player::Press(const ui::Button& button) {
-  const Handle<const ui::Button> target = button;
-  if (const auto* list = button.Object().TryAbove<ui::ScrollView>()) ScrollTo(*this, button, *list);
-
-  std::optional<Vec2> spot;
-  WaitUntil(
-      [&] {
-        const std::optional<Vec2> before = spot;
-        spot = target ? FindSpotOn(*target) : std::nullopt;
-        return spot && before && glm::distance(*spot, *before) < 1;
-      },
-      "the button \"" + button.Object().Name() + "\" to rest within reach", secondsToAppear);
-  TapAt(*spot);
+  const Handle<SceneObject> object = button.Object();
+  if (const auto* list = object->TryAbove<ui::ScrollView>()) {
+    const Target view = AwaitTarget(*this, list->Object());
+    const Vec2 centre = object->Get<ui::Frame>().ScreenRect().Centre();
+    if (!view.control.rect.Contains(centre)) {
+      DragList(*this, view.spot, view.control.rect.Centre() - centre);
+    }
+  }
+  TapAt(AwaitTarget(*this, object).spot);
 }
 
-void Player::Choose(BuildingType type) {
-  using State = SelectorPanel::State;
-  const auto& selectors = Find<ObjectSelectors>();
-  if (selectors.SelectedBuilding() == type) return;
+ui::Button* Player::PressableButton(std::string_view control) {
+  const std::optional<Target> target = FindTarget(VisibleControls(control));
+  return target ? target->control.object->Try<ui::Button>() : nullptr;
+}
 
-  const auto& menu = Find<SelectorsActivationManager>();
-  const SelectorPanel& side = IsConsumerBuilding(type) ? menu.consumerBuildings : menu.powerSupply;
-  WaitUntil(
-      [&] {
-        return menu.powerSupply.state == State::Closed &&
-               menu.consumerBuildings.state == State::Closed;
-      },
-      "the build menu to close");
-  Press(*side.defaultButton);
-  Press(*selectors.GetSelectorButton(type));
-  Require(selectors.SelectedBuilding() == type, NameOf(type) + " to be chosen");
-  if (side.state == State::Extended) Press(*side.retractButton);
-  WaitUntil([&] { return side.state == State::Closed; }, "the build menu to close");
+void Player::Slide(std::string_view name, int value) {
+  const Handle<ui::Slider> slider = AwaitTarget(*this, name).control.object->Get<ui::Slider>();
+  Drag(slider->PointOf(slider->Value()), slider->PointOf(value));
+}
+
+void Player::Scroll(std::string_view list, float distance) {
+  const Target target = AwaitTarget(*this, list);
+  const bool isVertical = target.control.object->Get<ui::ScrollView>().axis == ui::Axis::Vertical;
+  const Vec2 forwards = isVertical ? Vec2(0, 1) : Vec2(-1, 0);
+  DragList(*this, target.spot, forwards * distance * ui::ScreenScale());
+}
+
+void Player::Type(std::string_view field, std::string_view text) {
+  Press(field);
+  const Handle<ui::TextField> focused = ui::Finger::Get().FocusedField();
+  Require(static_cast<bool>(focused), std::string(field) + " to take the keyboard");
+  while (!focused->Text().empty()) focused->Backspace();
+  focused->Type(text);
+  NextFrame();
+}
+
+bool Player::Sees(std::string_view text) const {
+  return std::ranges::any_of(VisibleTexts(), [text](const std::string& visible) {
+    return visible.find(text) != std::string::npos;
+  });
+}
+
+void Player::RequireTidyScreen() const {
+  std::string findings;
+  for (const std::string& finding : AuditScreen()) findings += "\n  " + finding;
+  Require(findings.empty(), "a tidy screen, but:" + findings);
 }
 
 }  // namespace gridwright

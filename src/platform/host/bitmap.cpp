@@ -10,11 +10,7 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-}  // namespace
-
-std::optional<Bitmap> DecodePng(std::span<const std::uint8_t> bytes) {
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  const Surface decoded(IMG_LoadTyped_RW(stream, SDL_TRUE, "PNG"), SDL_FreeSurface);
+std::optional<Bitmap> ToBitmap(const Surface& decoded) {
   if (!decoded) return std::nullopt;
   const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
                      SDL_FreeSurface);
@@ -29,6 +25,21 @@ std::optional<Bitmap> DecodePng(std::span<const std::uint8_t> bytes) {
     }
   }
   return bitmap;
+}
+
+}  // namespace
+
+std::optional<Bitmap> DecodePng(std::span<const std::uint8_t> bytes) {
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  return ToBitmap({IMG_LoadTyped_RW(stream, SDL_TRUE, "PNG"), SDL_FreeSurface});
+}
+
+std::optional<Bitmap> DecodeSvg(std::string_view text, int size) {
+  SDL_RWops* stream = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+  if (stream == nullptr) return std::nullopt;
+  const Surface decoded(IMG_LoadSizedSVG_RW(stream, size, size), SDL_FreeSurface);
+  SDL_RWclose(stream);
+  return ToBitmap(decoded);
 }
 
 bool WritePng(const Bitmap& bitmap, const std::string& path) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gridwright {
@@ -17,6 +18,8 @@ struct Bitmap {
 
 // The colours come multiplied by their opacity, as they are blended. Nothing for a broken file.
 std::optional<Bitmap> DecodePng(std::span<const std::uint8_t> bytes);
+// The same for an SVG file, drawn as large as fits a square of `size` pixels.
+std::optional<Bitmap> DecodeSvg(std::string_view text, int size);
 // False if the file could not be written.
 bool WritePng(const Bitmap& bitmap, const std::string& path);
 

@@ -16,6 +16,7 @@ const gl::Surface& Renderer::Draw() {
     glClear(GL_COLOR_BUFFER_BIT);
   }
   picture.Bind();
+  controls.Paint();
 
   world.Sweep();
   textures.Sweep();

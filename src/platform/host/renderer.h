@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/host/controls/controls_painter.h"
 #include "platform/host/gl/surfaces.h"
 #include "platform/host/texture_store.h"
 #include "platform/host/world/world_painter.h"
@@ -19,6 +20,7 @@ class Renderer {
   gl::Surface picture;
   WorldPainter world;
   TextureStore textures{world};
+  ControlsPainter controls{textures};
 };
 
 }  // namespace gridwright

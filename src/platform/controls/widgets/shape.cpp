@@ -1,6 +1,7 @@
 #include "platform/controls/widgets/shape.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/controls/control.h"
 #include "platform/controls/painting.h"
@@ -22,9 +23,9 @@ Colour StateColour(Colour colour, const Placed& placed) {
 
 Colour Lighter(Colour colour, float share) { return Mix(colour, {1, 1, 1, colour.a}, share); }
 
-// Squaring deepens a colour without turning it muddy.
+// Raising to a power deepens a colour without turning it muddy.
 Colour Darker(Colour colour, float share) {
-  const auto deep = [](float channel) { return channel * channel * 0.45F; };
+  const auto deep = [](float channel) { return std::pow(channel, 5.0F) * 0.6F; };
   return Mix(colour, {deep(colour.r), deep(colour.g), deep(colour.b), colour.a}, share);
 }
 
