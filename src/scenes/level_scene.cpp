@@ -4,6 +4,7 @@
 #include "scenes/construction/construction_managers.h"
 #include "scenes/display/display.h"
 #include "scenes/display/messages_and_prompts.h"
+#include "scenes/display/minimap.h"
 #include "scenes/display/touch_and_camera.h"
 #include "scenes/jobs/jobs_scene.h"
 #include "scenes/launch/town_loading.h"
@@ -40,6 +41,7 @@ SceneRecipe LevelScene() {
 
   // The display and its menus.
   steps.emplace_back(AddDisplay);
+  steps.emplace_back(AddMinimap);
   steps.emplace_back(AddNetworkDisplay);
 
   // First launch, reload and lessons.

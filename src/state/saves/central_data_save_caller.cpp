@@ -24,6 +24,7 @@ void CentralDataSaveCaller::SetUp() {
       {BuildingMaterialStockBank::Get().OnBalanceChanged, Totals},
       {GameMoneyBank::Get().OnBalanceChanged, Totals},
       {SpecialTokenBank::Get().OnBalanceChanged, Totals},
+      {RankPointsBank::Get().OnBalanceChanged, Totals},  // The points themselves are kept there.
       {RankPointsBank::Get().OnBalanceChanged, Rank},
       {clock.OnTenSecondsPassed, Totals},
       {clock.OnTenSecondsPassed, Consumers},
