@@ -1,5 +1,7 @@
 #include "platform/controls/widgets/image.h"
 
+#include <algorithm>
+
 #include "platform/controls/painting.h"
 
 namespace gridwright::ui {
@@ -7,8 +9,12 @@ namespace gridwright::ui {
 void Image::Draw(const Placed& placed, Painting& painting) const {
   Vec2 share{1};
   share[static_cast<int>(fillAxis)] = glm::clamp(fill, 0.0F, 1.0F);
-  const Rect filled{placed.rect.min, placed.rect.At(share)};
+  Rect filled{placed.rect.min, placed.rect.At(share)};
   if (picture.empty() && !texture) {
+    // A sliver would lose its round ends and stick out of its track.
+    const float ends =
+        std::min({2 * radius * placed.scale, placed.rect.Size().x, placed.rect.Size().y});
+    if (fill > 0) filled.max = glm::max(filled.max, filled.min + ends);
     DrawShape(*this, filled, placed, painting);
     return;
   }

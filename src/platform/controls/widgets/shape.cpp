@@ -41,20 +41,24 @@ void DrawShape(const Shape& shape, Rect rect, const Placed& placed, Painting& pa
     lip -= sunk;
   }
 
+  // The shadow and the lip would show through a fading face, so they fade first.
+  Placed beneath = placed;
+  beneath.alpha = std::pow(placed.alpha * colour.a, 4.0F);
   if (shape.shadow > 0) {
     const float reach = shape.shadow * placed.scale;
     // Most of it would be covered, so only its rim is drawn.
-    painting.Add(placed,
+    painting.Add(beneath,
                  Painting::Box{shadowColour, radius + reach / 3, reach * 1.5F, reach * 2.5F},
-                 rect.Moved({0, -reach * 0.4F}), shadowColour.WithAlpha(shadowColour.a * colour.a));
+                 rect.Moved({0, -reach * 0.4F}), shadowColour);
   }
   if (lip > 0) {
     const Colour lipColour = Darker(colour, lipDepth);
     const Rect foot{rect.min, {rect.max.x, rect.min.y + lip + 2 * radius}};
-    painting.Add(placed, Painting::Box{lipColour, radius}, foot, lipColour);
+    painting.Add(beneath, Painting::Box{lipColour, radius}, foot, lipColour);
     rect.min.y += lip;
   }
-  painting.Add(placed, Painting::Box{Lighter(colour, shape.gloss), radius}, rect, colour);
+  const Colour top = StateColour(Lighter(shape.colour, shape.gloss), placed);
+  painting.Add(placed, Painting::Box{top, radius}, rect, colour);
   if (shape.border > 0) {
     const Colour border = StateColour(shape.borderColour, placed);
     painting.Add(placed, Painting::Box{border, radius, 1, shape.border * placed.scale}, rect,
