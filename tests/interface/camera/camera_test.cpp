@@ -6,8 +6,8 @@
 #include "platform/drawing/camera.h"
 #include "platform/scene/scene.h"
 #include "playtest/player.h"
-#include "state/economy/banks.h"
 #include "state/ranks/handle_rank_points_and_ranks.h"
+#include "state/tuning/game_data_misc.h"
 
 namespace gridwright {
 namespace {
@@ -31,9 +31,9 @@ TEST(CameraRig, StopsAtTheRanksLimitsWhichARelaunchKeeps) {
   };
   EXPECT_EQ(farthestEast(), 50);
 
-  while (RankPointsBank::Get().currentRank < Ranks::Chief_Engineer) {
-    Find<HandleRankPointsAndRanks>().AddToRankPointsBank(500);
-  }
+  // Well past the threshold: the dark industry costs points every second.
+  Find<HandleRankPointsAndRanks>().AddToRankPointsBank(GameDataMisc::Get().rankPointsReq[2] +
+                                                       10000);
   player.NextFrame();
   player.Relaunch();
   EXPECT_EQ(farthestEast(), 230);

@@ -7,8 +7,8 @@
 #include "interface/prompts/rank_upgrate_prompt_handler.h"
 #include "platform/scene/scene.h"
 #include "playtest/player.h"
-#include "state/economy/banks.h"
 #include "state/ranks/handle_rank_points_and_ranks.h"
+#include "state/tuning/game_data_misc.h"
 
 namespace gridwright {
 namespace {
@@ -19,9 +19,9 @@ ui::Label& BalanceLabel(Resource resource) {
 
 TEST(Display, AnnouncesAPromotionOnceAndShowsTheRankAfterARelaunch) {
   Player player(StarterTown());
-  while (RankPointsBank::Get().currentRank == Ranks::Trainee) {
-    Find<HandleRankPointsAndRanks>().AddToRankPointsBank(100);
-  }
+  // Well past the threshold: the dark industry costs points every second.
+  Find<HandleRankPointsAndRanks>().AddToRankPointsBank(GameDataMisc::Get().rankPointsReq[0] +
+                                                       10000);
   player.Wait(1);
   player.Picture("promotion");
   EXPECT_TRUE(Find<RankUpgratePromptHandler>().titleText->Object().IsActive());

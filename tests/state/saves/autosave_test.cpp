@@ -172,7 +172,7 @@ TEST_F(Saves, EachChangeEventSavesItsOwnFiles) {
                 RankPointsBank::Get().Add(1);
                 RankPointsBank::Get().currentRank = Ranks::Field_Engineer;
               }),
-              ElementsAre("rankData.dat"));
+              ElementsAre("gameAccPtsData.dat", "rankData.dat"));
   EXPECT_THAT(
       FilesWrittenBy([&] {
         registry.dictOfGameobjectCoordinates[1] = {"PowerLine_0,0"};
