@@ -33,7 +33,7 @@ void AddFloor(SceneObject& parent, float halfWidth, float height, const char* ma
   MeshBuilder builder;
   builder.material = GetMaterial(material);
   builder.Floor(Vec2(-halfWidth), Vec2(halfWidth), height);
-  const Mesh mesh = builder.Take();
+  Mesh mesh = builder.Take();
   parent.AddChild("Floor").Add<MeshView>().Set(mesh.bounds, [mesh] { return mesh; });
 }
 

@@ -4,6 +4,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/controls/layout/canvas.h"
+#include "platform/controls/layout/frame.h"
+#include "platform/controls/widgets/image.h"
 #include "platform/drawing/camera.h"
 #include "platform/drawing/line_view.h"
 #include "platform/drawing/mesh_view.h"
@@ -37,10 +40,18 @@ class Drawing : public testing::Test {
     builder.material = material;
     builder.Floor(Vec2(centre.x, centre.z) - width / 2, Vec2(centre.x, centre.z) + width / 2,
                   centre.y);
-    const Mesh mesh = builder.Take();
+    Mesh mesh = builder.Take();
     auto& view = root.AddChild("Square").Add<MeshView>();
     view.Set(mesh.bounds, [this, mesh] { return ++builds, mesh; });
     return view;
+  }
+
+  void FillScreenWith(const TexturePtr& texture) {
+    SceneObject& canvas = root.AddChild("Canvas");
+    canvas.Add<ui::Canvas>();
+    SceneObject& image = canvas.AddChild("Image");
+    image.Add<ui::Frame>(ui::Fill());
+    image.Add<ui::Image>().texture = texture;
   }
 
   Rgb ColourAt(Vec3 point) {
@@ -118,6 +129,32 @@ TEST_F(Drawing, ScreenshotIsAPngOfTheScreenAndAFailureIsReported) {
   EXPECT_TRUE(DecodePng(bytes).value_or(Bitmap()).pixels == host.Capture().pixels);
   EXPECT_EQ(MakePngTexture(bytes)->height, 240);
   EXPECT_EQ(MakePngTexture({1, 2, 3}), nullptr);
+}
+
+TEST_F(Drawing, ImageShowsACamerasTargetUprightAndRedrawsItAtItsInterval) {
+  const Vec3 north{1000, 0, 10};
+  Look& look = AddSquare(north, 8, {.colour = {1, 0, 0}}).look;
+  SceneObject& eye = root.AddChild("Map camera");
+  eye.SetLocalPosition({1000, 50, 0});
+  eye.SetLocalEuler({90, 0, 0});
+  Camera& map = eye.Add<Camera>();
+  map.size = 20;
+  map.target = MakeRenderTexture(64, 48);
+  map.redrawInterval = 1;
+  FillScreenWith(map.target);
+
+  EXPECT_EQ(ColourAt({0, 0, 10}), red);
+  look.tint = {0, 0, 0, 1};
+  runtime.RunFor(0.5);
+  EXPECT_EQ(ColourAt({0, 0, 10}), red);
+  runtime.RunFor(0.6);
+  EXPECT_EQ(ColourAt({0, 0, 10}), Rgb(0));
+}
+
+TEST_F(Drawing, ModelsPictureLeavesItsBackgroundClear) {
+  FillScreenWith(MakeModelPicture("hotel_1"));
+  EXPECT_NE(ColourAt({0, 0, 0}), white);
+  EXPECT_EQ(ColourAt({-25, 0, 19}), white);
 }
 
 TEST(Letterbox, MapsAWindowOfAnotherShapeOntoTheScreen) {
