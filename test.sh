@@ -26,3 +26,6 @@ ctest --test-dir build/sanitize --parallel "$(nproc)" --output-on-failure
 
 step "A short burst of fuzzing on the save reader"
 tests/fuzz/fuzz_save_reader.sh 15
+
+step "The real window, played with the mouse"
+tests/window/smoke.sh

@@ -42,7 +42,7 @@ refuses() {
 remember() { cp "$screen" "$work/before"; }
 changed() { "$here/changed_share.py" "$work/before" "$screen"; }
 changed_by() { (($(changed) >= $1)); }
-is_as_before() { ! changed_by 3; }
+is_at_rest() { remember && sleep 1 && ! changed_by 3; }
 is_audible() { [[ -s $work/sound.raw ]] && (($(tr -d '\0' <"$work/sound.raw" | wc -c) > 0)); }
 click() { xdotool mousemove "$1" "$2" click 1; }
 
@@ -57,11 +57,22 @@ remember
 "$game" --data-dir "$work/data" >"$work/log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-eventually "a picture" changed_by 90
+eventually "the loading screen" changed_by 90
+remember
+eventually "the town" changed_by 80
+eventually "the town to stand" is_at_rest
 eventually "the music" is_audible
 refuses "another copy" "$game" --data-dir "$work/data"
 
-#CLICKS
+remember
+click 70 430
+eventually "the Network button to open the build menu" changed_by 8
+eventually "the menu to come to rest" is_at_rest
+
+xdotool mousemove 900 300 mousedown 1
+for x in 880 860 840 820 800; do xdotool sleep 0.1 mousemove "$x" 300; done
+xdotool sleep 0.1 mouseup 1
+eventually "a drag to move the town" changed_by 25
 
 kill "$pid"
 wait "$pid" || fail "the game did not close cleanly"

@@ -48,6 +48,7 @@ class Drawing : public testing::Test {
 
   void FillScreenWith(const TexturePtr& texture) {
     SceneObject& canvas = root.AddChild("Canvas");
+    canvas.Add<ui::Frame>(ui::Fill());
     canvas.Add<ui::Canvas>();
     SceneObject& image = canvas.AddChild("Image");
     image.Add<ui::Frame>(ui::Fill());
