@@ -7,8 +7,9 @@
 
 namespace gridwright {
 
-// Shows a mesh made in code, such as a chunk of ground. The mesh is only built when a camera first
-// sees it, which may be never: `build` must not change the game or draw on its random numbers.
+// Shows a mesh made in code, such as a chunk of ground. The mesh is built when it comes into a
+// camera's sight, which may be never or often: `build` must not change the game or draw on its
+// random numbers.
 class MeshView final : public View {
  public:
   Look look;

@@ -60,6 +60,14 @@ gl::Surface Decode(const Texture::Png& png) {
   return gl::Surface({1, 1}, &clear);
 }
 
+// Keeps a screenshot smooth when it is shown as a thumbnail.
+gl::Surface WithMipmaps(gl::Surface surface) {
+  glBindTexture(GL_TEXTURE_2D, surface.TextureId());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  return surface;
+}
+
 }  // namespace
 
 GLuint TextureStore::Get(const TexturePtr& texture) {
@@ -78,7 +86,8 @@ TextureStore::Entry TextureStore::Make(const Texture& texture) {
   const gl::SavedState saved;
   glDisable(GL_SCISSOR_TEST);
   const glm::ivec2 size(texture.width, texture.height);
-  if (const auto* png = std::get_if<Texture::Png>(&texture.source)) return {Decode(*png)};
+  if (const auto* png = std::get_if<Texture::Png>(&texture.source))
+    return {WithMipmaps(Decode(*png))};
   if (const auto* picture = std::get_if<Texture::ModelPicture>(&texture.source)) {
     return {DrawPicture(*picture, size, painter)};
   }

@@ -14,6 +14,9 @@
 namespace gridwright {
 namespace {
 
+// Keeping all the land that was ever seen would take some 50 MB.
+constexpr int framesKeptUnseen = 600;
+
 bool IsTranslucent(const Look& look) { return look.tint.a < 1; }
 
 bool RecoloursSlots(const Look& look) {
@@ -91,14 +94,20 @@ void WorldPainter::Paint(const Camera& camera, const Viewpoint& viewpoint) {
 }
 
 void WorldPainter::Sweep() {
-  std::erase_if(builtMeshes, [](const auto& entry) { return entry.first.use_count() == 1; });
+  for (auto& [recipe, built] : builtMeshes) ++built.framesUnseen;
+  std::erase_if(builtMeshes, [](const auto& entry) {
+    return entry.first.use_count() == 1 || entry.second.framesUnseen > framesKeptUnseen;
+  });
 }
 
 const GpuMesh& WorldPainter::MeshOf(const DrawList::MeshDraw& draw) {
   if (draw.mesh) return lastingMeshes.try_emplace(draw.mesh, *draw.mesh).first->second;
-  const auto found = builtMeshes.find(draw.recipe);
-  if (found != builtMeshes.end()) return found->second;
-  return builtMeshes.try_emplace(draw.recipe, (*draw.recipe)()).first->second;
+  auto found = builtMeshes.find(draw.recipe);
+  if (found == builtMeshes.end()) {
+    found = builtMeshes.emplace(draw.recipe, BuiltMesh{GpuMesh((*draw.recipe)())}).first;
+  }
+  found->second.framesUnseen = 0;
+  return found->second.mesh;
 }
 
 void WorldPainter::Prepare(const MeshProgram& program, const glm::mat4& transform,

@@ -20,10 +20,15 @@ class WorldPainter {
              double seconds);
   // The same for all that a camera sees.
   void Paint(const Camera& camera, const Viewpoint& viewpoint);
-  // Frees the meshes of recipes that no view holds any more.
+  // Once a frame: frees the meshes of recipes that no view holds, or that have long gone unseen.
   void Sweep();
 
  private:
+  struct BuiltMesh {
+    GpuMesh mesh;
+    int framesUnseen = 0;
+  };
+
   const GpuMesh& MeshOf(const DrawList::MeshDraw& draw);
   void Prepare(const MeshProgram& program, const glm::mat4& transform, const Look& look) const;
   void PaintSurface(const DrawList::MeshDraw& draw);
@@ -33,7 +38,7 @@ class WorldPainter {
   MeshProgram recoloured{"#define SLOTS\n"};
   MeshProgram shadow{"#define SHADOW\n"};
   std::unordered_map<const Mesh*, GpuMesh> lastingMeshes;
-  std::unordered_map<MeshRecipe, GpuMesh> builtMeshes;
+  std::unordered_map<MeshRecipe, BuiltMesh> builtMeshes;
   GpuMesh ribbons;
   bool isUpsideDown = false;
 };
