@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "platform/core/content.h"
 #include "scenes/kit/styles.h"
 
 namespace gridwright::kit {
@@ -6,6 +9,14 @@ namespace {
 constexpr float cardLip = 6;
 
 Colour CardLipColour() { return ui::Darker(GetTheme().card, ui::lipDepth); }
+
+// A misspelt name fails when its screen is built, not when a player first opens it.
+void RequirePicture(const std::string& name) {
+  static const std::vector<std::string> files = ListContentFolder("pictures");
+  if (!name.empty() && !std::ranges::binary_search(files, name + ".svg")) {
+    RejectContent("pictures/" + name + ".svg", "there is no such picture");
+  }
+}
 
 }  // namespace
 
@@ -101,6 +112,7 @@ ui::Button& Backdrop(ObjectRef parent, std::string name) {
 }
 
 ui::Image& Icon(ObjectRef parent, std::string name, std::string picture, const Place& place) {
+  RequirePicture(picture);
   auto& image = AddControl<ui::Image>(parent, std::move(name), place);
   image.picture = std::move(picture);
   return image;

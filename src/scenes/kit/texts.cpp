@@ -25,7 +25,7 @@ ui::Label& Caption(ObjectRef parent, std::string name, std::string text, const P
 ui::Label& OutlinedLabel(ObjectRef parent, std::string name, std::string text, const Place& place) {
   ui::Label& label = Label(parent, std::move(name), std::move(text), place);
   label.colour = GetTheme().lightText;
-  label.outline = 4;
+  label.outline = 3;
   label.outlineColour = GetTheme().text;
   return label;
 }
