@@ -10,6 +10,7 @@ void PlayIdle(Player& player, double seconds) {
 std::span<const Scenario> Scenarios() {
   static constexpr Scenario all[] = {
       {"idle", PlayIdle, 10},
+      {"build", PlayBuild},
   };
   return all;
 }

@@ -17,5 +17,7 @@ struct Scenario {
 std::span<const Scenario> Scenarios();
 
 void PlayIdle(Player& player, double seconds);
+// On a new town: a warehouse, two consumers, and a chain with a corner and a branch.
+void PlayBuild(Player& player, double seconds);
 
 }  // namespace gridwright
