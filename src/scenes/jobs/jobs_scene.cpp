@@ -66,7 +66,7 @@ void BuildPaymentCanvas(SceneObject& object) {
   auto& runner = object.Add<JobRunner>();
   runner.warehouseListCanvas = WarehousePickerTemplate();
   runner.buildingSite = {"Building Site",
-                         [](SceneObject& site) { site.Add<ModelView>("building_site"); }};
+                         [](SceneObject& site) { site.Add<ModelView>("building_site").Play("build"); }};
 
   auto& payment = object.Add<GmskCanvas>();
   payment.masterCanvas = panel.canvas;

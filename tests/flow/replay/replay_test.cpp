@@ -1,0 +1,171 @@
+#include "state/chains/gameobject_sequence_data.h"
+#include "support/job_town.h"
+
+namespace gridwright {
+namespace {
+
+using enum BuildingType;
+
+class Replay : public JobTown {
+ public:
+  void WaitForSecondsLeft(GridCoordinate cell, int seconds) {
+    WaitForCountdown(cell);
+    player.WaitUntil([&] { return RecordAt(cell).instWaitTimer <= seconds; }, "time to pass");
+  }
+
+  // Returns how long the block's countdown canvas showed.
+  double FinishCountdown(GridCoordinate cell) {
+    const SceneObject& block = Player::BlockAt(cell).Object();
+    const auto isShowing = [&] { return block.FindChild("timer canvas" + block.Name()) != nullptr; };
+    player.WaitUntil(isShowing, "the countdown to resume");
+    const double start = player.SecondsPlayed();
+    player.WaitUntil([&] { return !isShowing(); }, "the countdown to end");
+    return player.SecondsPlayed() - start;
+  }
+
+  // Nothing is left that a further launch would run or charge again.
+  void ExpectSettled(GridCoordinate cell, int price) {
+    player.WaitUntilVansAreHome();
+    EXPECT_EQ(Money(), fullBank - price);
+    player.Relaunch();
+    ExpectAtRest(cell);
+    EXPECT_EQ(Money(), fullBank - price);
+  }
+};
+
+struct Construction {
+  BuildingType type;
+  GridCoordinate cell;
+};
+
+class ReplayOfEachFamily : public Replay, public testing::WithParamInterface<Construction> {};
+
+TEST_P(ReplayOfEachFamily, GoesOnWithTheTimeLeftAndIsChargedOnce) {
+  const auto [type, cell] = GetParam();
+  if (type == SubStationL1 || type == ConsumerL1) Place(PowerLineL1, freeStrip);
+  if (type == ConsumerL1) {
+    Place(SubStationL1, {3, -1});
+    Place(ConsumerHotelL1, cell);
+  }
+  player.Order(type, cell, Pay::Money);
+  WaitForSecondsLeft(cell, 3);
+  player.Relaunch();
+  // A quit before the van is back at the site loses nothing either.
+  player.Relaunch();
+
+  EXPECT_NEAR(FinishCountdown(cell), 3, 0.6);
+  ExpectSettled(cell, PriceOf(type));
+  EXPECT_EQ(Player::BuildingAt(cell), type);
+  EXPECT_EQ(Material(), fullStock - (type == WareHouseL1 ? 0 : GetStockRequired(type)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReplayOfEachFamily,
+                         testing::ValuesIn(std::vector<Construction>{
+                             {PowerStationL1, JobTown::freePlot},
+                             {SubStationL1, {3, -1}},
+                             {PowerLineL1, JobTown::freeStrip},
+                             {WareHouseL1, JobTown::freePlot},
+                             {ConsumerL1, {3, 0}},
+                             {ConsumerIndustryL1, JobTown::freePlot},
+                             {ConsumerHotelL1, JobTown::freePlot},
+                             {ConsumerAmusementParkL1, JobTown::freePlot},
+                             {ConsumerMineL1, JobTown::freePlot},
+                         }),
+                         [](const auto& info) { return NameOf(info.param.type); });
+
+TEST_F(Replay, RepairGoesOn) {
+  HealthAt(powerStation).SetHealth(0);
+  player.Repair(powerStation, Pay::Money);
+  WaitForSecondsLeft(powerStation, 5);
+  player.Relaunch();
+  EXPECT_NEAR(FinishCountdown(powerStation), 5, 0.6);
+  ExpectSettled(powerStation, PriceOf(PowerStationL1) / 2);
+  EXPECT_GT(HealthAt(powerStation).GetHealth(), 990);
+}
+
+TEST_F(Replay, MaintenanceGoesOnThoughHealthHasLeftTheBand) {
+  HealthAt(pole).SetHealth(300);
+  player.Repair(pole, Pay::Money);
+  HealthAt(pole).SetHealth(100);
+  WaitForSecondsLeft(pole, 3);
+  player.Relaunch();
+  ExpectSettled(pole, PriceOf(PowerLineL1) / 2);
+  EXPECT_GT(HealthAt(pole).GetHealth(), 990);
+}
+
+TEST_F(Replay, UpgradeGoesOn) {
+  const Job job = Job::Upgrade(Player::BlockAt(powerStation));
+  player.Upgrade(powerStation, Pay::Money);
+  WaitForSecondsLeft(powerStation, 7);
+  player.Relaunch();
+  EXPECT_TRUE(RecordAt(pole).isBusy);
+  EXPECT_NEAR(FinishCountdown(powerStation), 7, 0.1);
+  // Cut again while the buildings change one by one.
+  player.Wait(1.5);
+  player.Relaunch();
+  ExpectSettled(powerStation, job.moneyPrice);
+  EXPECT_EQ(Player::BuildingAt(lastSubStation), SubStationL2);
+  EXPECT_EQ(Material(), fullStock - job.material);
+}
+
+TEST_F(Replay, ThreeAtOnceEachKeepTheirOwnTime) {
+  constexpr GridCoordinate secondWarehouse{2, 2};
+  constexpr GridCoordinate hotel{4, 2};
+  constexpr GridCoordinate newWarehouse{7, 2};
+  Place(WareHouseL1, secondWarehouse);
+  const int price = Job::Upgrade(Player::BlockAt(powerStation)).moneyPrice +
+                    PriceOf(ConsumerHotelL1) + PriceOf(WareHouseL1);
+  player.Upgrade(powerStation, Pay::Money, warehouse);
+  player.Order(ConsumerHotelL1, hotel, Pay::Money, secondWarehouse);
+  WaitForCountdown(hotel);
+  player.Order(WareHouseL1, newWarehouse, Pay::Money);
+  const auto secondsLeft = [] {
+    std::map<GridCoordinate, int> left;
+    for (const JobRunner* runner : FindAll<JobRunner>()) {
+      const Block& record = runner->CurrentJob()->block->thisBlockData;
+      if (record.isTimerActive) left[record.coordinates] = record.instWaitTimer;
+    }
+    return left;
+  };
+  const auto before = secondsLeft();
+  ASSERT_EQ(before.size(), 3);
+
+  player.Relaunch();
+  EXPECT_EQ(secondsLeft(), before);
+  ExpectSettled(hotel, price);
+  EXPECT_EQ(Player::BuildingAt(pole), PowerLineL2);
+  EXPECT_EQ(Player::BuildingAt(hotel), ConsumerHotelL1);
+  EXPECT_EQ(Player::BuildingAt(newWarehouse), WareHouseL1);
+}
+
+TEST_F(Replay, JobsThatCannotGoOnAreDroppedUnpaidAndTheNextStillRuns) {
+  const auto interrupt = [](GridCoordinate cell, BuildingType type, GridCoordinate supplier) {
+    Block record{.coordinates = cell, .isTimerActive = true, .instWaitTimer = 2};
+    record.waitingBuildingType = type;
+    record.parentWaitWarehouse_X = supplier.x;
+    record.parentWaitWarehouse_Y = supplier.y;
+    Find<GameobjectSequenceData>().AddDataToDictOfGameobjectBlockDataDict(record);
+  };
+  Place(WareHouseL1, {4, 2});
+  interrupt({8, 2}, ConsumerHotelL1, {7, 2});  // No warehouse stands there.
+  interrupt({7, -1}, PowerLineL1, warehouse);  // Nothing to hang from.
+  interrupt({6, 0}, Null, {});                 // Nothing to repair.
+  interrupt({500, 0}, PowerLineL1, warehouse);
+  Place(PowerStationL1, {2, 2});
+  Place(SubStationL1, {2, 3});
+  interrupt({3, 3}, PowerLineL1, {4, 2});  // The warehouse's only way out touches the site.
+  interrupt(freePlot, ConsumerMineL1, warehouse);
+  player.NextFrame();
+  player.Relaunch();
+
+  ExpectSettled(freePlot, PriceOf(ConsumerMineL1));
+  EXPECT_EQ(Player::BuildingAt(freePlot), ConsumerMineL1);
+  for (const auto& [cell, saved] : Find<GameobjectSequenceData>().dictOfGameobjectBlockData) {
+    EXPECT_FALSE(saved.ToBlock().isTimerActive);
+  }
+  player.Order(PowerLineL1, freeStrip, Pay::Money);
+  EXPECT_NEAR(FinishCountdown(freeStrip), GetWaitTime(PowerLineL1), 0.1);
+}
+
+}  // namespace
+}  // namespace gridwright
