@@ -1,3 +1,5 @@
+#include <map>
+
 #include "state/chains/gameobject_sequence_data.h"
 #include "support/job_town.h"
 
@@ -5,12 +7,24 @@ namespace gridwright {
 namespace {
 
 using enum BuildingType;
+using SecondsByCell = std::map<GridCoordinate, int>;
 
 class Replay : public JobTown {
  public:
-  void WaitForSecondsLeft(GridCoordinate cell, int seconds) {
+  // The job goes on under the loading screen, so a little of its time has passed on return.
+  void QuitAndResumeWith(GridCoordinate cell, int secondsLeft) {
     WaitForCountdown(cell);
-    player.WaitUntil([&] { return RecordAt(cell).instWaitTimer <= seconds; }, "time to pass");
+    player.WaitUntil([&] { return RecordAt(cell).instWaitTimer <= secondsLeft; }, "time to pass");
+    player.Relaunch();
+    ASSERT_EQ(SecondsOfEachJob(), (SecondsByCell{{cell, secondsLeft}}));
+  }
+
+  static SecondsByCell SecondsOfEachJob() {
+    SecondsByCell seconds;
+    for (const JobRunner* runner : FindAll<JobRunner>()) {
+      seconds[runner->CurrentJob()->block->Coordinates()] = runner->CurrentJob()->seconds;
+    }
+    return seconds;
   }
 
   // Returns how long the block's countdown canvas showed.
@@ -48,12 +62,9 @@ TEST_P(ReplayOfEachFamily, GoesOnWithTheTimeLeftAndIsChargedOnce) {
     Place(ConsumerHotelL1, cell);
   }
   player.Order(type, cell, Pay::Money);
-  WaitForSecondsLeft(cell, 3);
+  QuitAndResumeWith(cell, GetWaitTime(type) - 1);
+  // A job can be interrupted any number of times.
   player.Relaunch();
-  // A quit before the van is back at the site loses nothing either.
-  player.Relaunch();
-
-  EXPECT_NEAR(FinishCountdown(cell), 3, 0.6);
   ExpectSettled(cell, PriceOf(type));
   EXPECT_EQ(Player::BuildingAt(cell), type);
   EXPECT_EQ(Material(), fullStock - (type == WareHouseL1 ? 0 : GetStockRequired(type)));
@@ -76,9 +87,8 @@ INSTANTIATE_TEST_SUITE_P(, ReplayOfEachFamily,
 TEST_F(Replay, RepairGoesOn) {
   HealthAt(powerStation).SetHealth(0);
   player.Repair(powerStation, Pay::Money);
-  WaitForSecondsLeft(powerStation, 5);
-  player.Relaunch();
-  EXPECT_NEAR(FinishCountdown(powerStation), 5, 0.6);
+  QuitAndResumeWith(powerStation, 5);
+  EXPECT_LE(FinishCountdown(powerStation), 5);
   ExpectSettled(powerStation, PriceOf(PowerStationL1) / 2);
   EXPECT_GT(HealthAt(powerStation).GetHealth(), 990);
 }
@@ -87,7 +97,6 @@ TEST_F(Replay, MaintenanceGoesOnThoughHealthHasLeftTheBand) {
   HealthAt(pole).SetHealth(300);
   player.Repair(pole, Pay::Money);
   HealthAt(pole).SetHealth(100);
-  WaitForSecondsLeft(pole, 3);
   player.Relaunch();
   ExpectSettled(pole, PriceOf(PowerLineL1) / 2);
   EXPECT_GT(HealthAt(pole).GetHealth(), 990);
@@ -96,10 +105,9 @@ TEST_F(Replay, MaintenanceGoesOnThoughHealthHasLeftTheBand) {
 TEST_F(Replay, UpgradeGoesOn) {
   const Job job = Job::Upgrade(Player::BlockAt(powerStation));
   player.Upgrade(powerStation, Pay::Money);
-  WaitForSecondsLeft(powerStation, 7);
-  player.Relaunch();
+  QuitAndResumeWith(powerStation, 7);
   EXPECT_TRUE(RecordAt(pole).isBusy);
-  EXPECT_NEAR(FinishCountdown(powerStation), 7, 0.1);
+  EXPECT_LE(FinishCountdown(powerStation), 7);
   // Cut again while the buildings change one by one.
   player.Wait(1.5);
   player.Relaunch();
@@ -118,20 +126,15 @@ TEST_F(Replay, ThreeAtOnceEachKeepTheirOwnTime) {
   player.Upgrade(powerStation, Pay::Money, warehouse);
   player.Order(ConsumerHotelL1, hotel, Pay::Money, secondWarehouse);
   WaitForCountdown(hotel);
+  WaitForCountdown(powerStation);
   player.Order(WareHouseL1, newWarehouse, Pay::Money);
-  const auto secondsLeft = [] {
-    std::map<GridCoordinate, int> left;
-    for (const JobRunner* runner : FindAll<JobRunner>()) {
-      const Block& record = runner->CurrentJob()->block->thisBlockData;
-      if (record.isTimerActive) left[record.coordinates] = record.instWaitTimer;
-    }
-    return left;
-  };
-  const auto before = secondsLeft();
-  ASSERT_EQ(before.size(), 3);
+  SecondsByCell left;
+  for (const GridCoordinate cell : {powerStation, hotel, newWarehouse}) {
+    left[cell] = RecordAt(cell).instWaitTimer;
+  }
 
   player.Relaunch();
-  EXPECT_EQ(secondsLeft(), before);
+  EXPECT_EQ(SecondsOfEachJob(), left);
   ExpectSettled(hotel, price);
   EXPECT_EQ(Player::BuildingAt(pole), PowerLineL2);
   EXPECT_EQ(Player::BuildingAt(hotel), ConsumerHotelL1);

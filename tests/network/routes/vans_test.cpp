@@ -126,10 +126,10 @@ TEST_F(Vans, PickerGreysWarehousesThatAreUnreachableShortOrBusy) {
   player.Press(*picker.Entries()[3]->thisButton);
   player.Picture("chosen");
   Player::StockAt({6, 2}).SubFromCurrentStockProperty(1);
-  player.Press("Build/Construct");
+  player.Press(*picker.buildORupgeadeButton);
   EXPECT_TRUE(IsPickerOpen());
   Player::StockAt({6, 2}).AddToCurrentStockProperty(1);
-  player.Press("Build/Construct");
+  player.Press(*picker.buildORupgeadeButton);
   player.WaitUntilVansAreHome();
   EXPECT_EQ(Player::StockAt({6, 2}).currentStock, 0);
 }
