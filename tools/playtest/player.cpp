@@ -8,6 +8,7 @@
 
 #include "flow/first_layout/default_building_initiator.h"
 #include "flow/reload/loading_screen_manager.h"
+#include "network/consumers/consumer_building_data.h"
 #include "platform/scene/scene_loader.h"
 #include "scenes/level_scene.h"
 #include "state/blocks/grid.h"
@@ -113,7 +114,9 @@ IndividualBlock& Player::BlockAt(GridCoordinate cell) {
 
 BuildingType Player::BuildingAt(GridCoordinate cell) {
   const BuildingData* const building = BlockAt(cell).NetworkBuilding();
-  return building != nullptr ? building->typeOfBuilding : BuildingType::Null;
+  if (building != nullptr) return building->typeOfBuilding;
+  const auto* const consumer = BlockAt(cell).Slot().TryBelow<ConsumerBuildingData>();
+  return consumer != nullptr ? consumer->typeOfThisConsumer : BuildingType::Null;
 }
 
 }  // namespace gridwright

@@ -43,6 +43,7 @@ TEST_F(ActionMenu, OffersWhatTheBuildingsStateAllows) {
     HealthAt(cell).SetHealth(health);
     player.OpenActions(cell);
     player.Picture("menu");
+    player.RequireTidyScreen();
     EXPECT_EQ(MenuTexts(), shown);
     player.Press("Close");
   }
@@ -76,6 +77,7 @@ TEST_F(ActionMenu, DeleteAsksFirstAndIsTestedAgainAtTheConfirmation) {
   player.OpenActions(warehouse);
   player.Press("Delete");
   player.Picture("confirmation");
+  player.RequireTidyScreen();
   player.Press("No");
   player.Press("Delete");
   Player::StockAt(warehouse).SetIsWarehouseBusy(true);

@@ -120,6 +120,7 @@ TEST_F(Vans, PickerGreysWarehousesThatAreUnreachableShortOrBusy) {
   EXPECT_EQ(picker.Entries()[0]->distanceLabel->Text(), "No road");
   player.Wait(3);
   player.Picture("greyed");
+  player.RequireTidyScreen();
   EXPECT_EQ(picker.promptText->Text(), "Choose the best suited warehouse according to you needs");
 
   // The stock is tested again at the last moment.
