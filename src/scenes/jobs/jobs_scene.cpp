@@ -65,8 +65,9 @@ void BuildPaymentCanvas(SceneObject& object) {
   const Panel panel = AddPanel(object);
   auto& runner = object.Add<JobRunner>();
   runner.warehouseListCanvas = WarehousePickerTemplate();
-  runner.buildingSite = {"Building Site",
-                         [](SceneObject& site) { site.Add<ModelView>("building_site").Play("build"); }};
+  runner.buildingSite = {"Building Site", [](SceneObject& site) {
+                           site.Add<ModelView>("building_site").Play("build");
+                         }};
 
   auto& payment = object.Add<GmskCanvas>();
   payment.masterCanvas = panel.canvas;
@@ -85,8 +86,7 @@ void BuildPaymentCanvas(SceneObject& object) {
 
 SceneObject& AddConfirmationBox(ui::Image& card, DuoCanvas& menu) {
   auto& box = kit::Box(card, "Confirmation Box", ui::Fill({24, 60, 24, 24}));
-  kit::Caption(box, "Question", "Remove it, and all that comes after it on its line?",
-               ui::TopStrip(0, 64));
+  kit::Label(box, "Question", "Remove it and all that follows it?", ui::TopStrip(0, 64));
   auto& answers = kit::Row(box, "Answers", ui::BottomStrip(0, 84));
   Bind(kit::TextButton(answers, "No", "No", ui::Sized(0, 84), kit::Tone::Plain), menu,
        &DuoCanvas::SelectNo);
@@ -106,8 +106,12 @@ void BuildActionMenu(SceneObject& object) {
 
   const auto addAction = [&](const char* name, const char* picture, kit::Tone tone,
                              void (DuoCanvas::*operation)()) {
-    const ui::Place place = ui::Sized(0, buttonHeight);
-    return &Bind(kit::TileButton(panel.buttons, name, picture, name, place, tone), menu, operation);
+    auto& button =
+        kit::TileButton(panel.buttons, name, picture, name, ui::Sized(0, buttonHeight), tone);
+    // Room for a caption of two lines.
+    button.Object().FindChild("Icon")->Get<ui::Frame>().SetPlace(ui::Top(0, 10, 62, 62));
+    button.Caption().GetFrame().SetPlace(ui::BottomStrip(10, 60, 6));
+    return &Bind(button, menu, operation);
   };
   menu.deleteButton = addAction("Delete", "bin", kit::Tone::Danger, &DuoCanvas::DeleteThisBuilding);
   menu.upgradeButton =

@@ -72,7 +72,8 @@ void BuildPicker(SceneObject& object) {
   auto& picker = object.Add<WarehouseListCanvasScript>();
   auto& canvas = kit::ScreenCanvas(object, "Picker Canvas", canvas_order::window);
   kit::Backdrop(canvas);
-  auto window = kit::Window(canvas, "Picker", "Choose a Warehouse", ui::Centre(0, 40, 1040, 620));
+  // Clear of the message line, and tall enough to show half of a fourth entry.
+  auto window = kit::Window(canvas, "Picker", "Choose a Warehouse", ui::Centre(0, 56, 1040, 672));
   picker.promptText = kit::Label(window.content, "Prompt", "", ui::TopStrip(-20, 72));
   AddList(picker, window.content);
   AddFooter(picker, window.content);
