@@ -26,7 +26,13 @@ SDL_Window* Open(glm::ivec2 size, WindowMode mode) {
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
-  if (mode == WindowMode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (mode == WindowMode::Fullscreen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Where there is no window manager, nothing else would make it that large.
+    if (SDL_DisplayMode desktop; SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+      size = {desktop.w, desktop.h};
+    }
+  }
   SDL_Window* window = SDL_CreateWindow("Gridwright", SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   if (window == nullptr) Fail("cannot open a window");
@@ -38,7 +44,8 @@ void KeepDriversLoaded() {
   std::vector<std::string> drivers;
   dl_iterate_phdr(
       [](dl_phdr_info* library, std::size_t, void* found) {
-        if (std::string_view(library->dlpi_name).ends_with("_dri.so")) {
+        const std::string_view name = library->dlpi_name;
+        if (name.ends_with("_dri.so") || name.find("/libEGL") != std::string_view::npos) {
           static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
         }
         return 0;
