@@ -24,6 +24,14 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> namedColo
 constexpr std::array<std::string_view, 6> tagOpenings{
     "<b>", "</b>", "<color=", "</color>", "<size=", "</size>"};
 
+constexpr std::string_view escapedBracket = "<lt>";
+
+bool TakeEscapedBracket(std::string_view& text) {
+  if (!text.starts_with(escapedBracket)) return false;
+  text.remove_prefix(escapedBracket.size());
+  return true;
+}
+
 std::optional<Colour> ReadColour(std::string_view value) {
   if (value.size() > 2 && value.front() == '"') value = value.substr(1, value.size() - 2);
   for (const auto& [name, code] : namedColours) {
@@ -93,8 +101,9 @@ std::vector<Letter> ParseText(std::string_view text, const TextStyle& style) {
   std::vector<Letter> letters;
   Pen pen(style);
   while (!text.empty()) {
-    if (style.markup == Markup::Rich && pen.TakeTag(text)) continue;
-    letters.push_back(pen.Write(TakeCharacter(text)));
+    const bool isRich = style.markup == Markup::Rich;
+    if (isRich && pen.TakeTag(text)) continue;
+    letters.push_back(pen.Write(isRich && TakeEscapedBracket(text) ? U'<' : TakeCharacter(text)));
   }
   return letters;
 }
@@ -105,9 +114,15 @@ std::string PlainText(std::string_view text) {
   while (!text.empty()) {
     if (pen.TakeTag(text)) continue;
     plain += text.front();
-    text.remove_prefix(1);
+    if (!TakeEscapedBracket(text)) text.remove_prefix(1);
   }
   return plain;
+}
+
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  for (const char byte : text) escaped += byte == '<' ? escapedBracket : std::string_view(&byte, 1);
+  return escaped;
 }
 
 }  // namespace gridwright::ui

@@ -44,6 +44,8 @@ struct Letter {
 std::vector<Letter> ParseText(std::string_view text, const TextStyle& style);
 // Rich text without its tags.
 std::string PlainText(std::string_view text);
+// Rich text that shows `text` as it stands: each "<" becomes the tag <lt>.
+std::string Escaped(std::string_view text);
 
 struct TextLayout {
   std::vector<Letter> letters;

@@ -17,8 +17,7 @@ void TextField::Type(std::string_view typed) {
   for (std::size_t count = CountCharacters(text); !typed.empty() && count < characterLimit;) {
     const std::string_view before = typed;
     const char32_t character = TakeCharacter(typed);
-    const bool isPrintable = character >= U' ' && character != 0x7F && character != brokenCharacter;
-    if (isPrintable || (character == U'\n' && lines == Lines::Many)) {
+    if (IsPrintable(character) || (character == U'\n' && lines == Lines::Many)) {
       text += before.substr(0, before.size() - typed.size());
       ++count;
     }
