@@ -17,8 +17,12 @@
 
 namespace gridwright {
 
+class BuildingCanvasDataSetter;
+class ConsumerProcessesHandler;
+class HealthBuilding;
 class IndividualBlock;
 class IndividualWareHousePowerstationStatus;
+class PowerStationWorking;
 class WarehouseListCanvasScript;
 namespace ui {
 class Button;
@@ -124,7 +128,19 @@ class Player {
   void PickWarehouse(std::optional<GridCoordinate> warehouse = std::nullopt);
   static IndividualWareHousePowerstationStatus& StockAt(GridCoordinate cell);
 
-  // The running network.
+  // The running network (player_network.cpp).
+  // Taps a warehouse or power station, and waits for its information panel.
+  BuildingCanvasDataSetter& OpenPanel(GridCoordinate cell);
+  void SetPowerLevel(GridCoordinate powerStation, int level);
+  // Waits for the reward, collects it, and returns the amount that was banked.
+  int Collect(GridCoordinate consumer);
+  // Waits for a cycle, and presses its skip button.
+  void Skip(GridCoordinate consumer);
+  // Rewards and penalties may change the rank at any time, and its prompt covers the town.
+  void CloseRankPrompt();
+  static HealthBuilding& HealthAt(GridCoordinate cell);
+  static PowerStationWorking& PowerStationAt(GridCoordinate cell);
+  static ConsumerProcessesHandler& ProductionAt(GridCoordinate cell);
 
   // What the town looks like (player.cpp).
   static IndividualBlock& BlockAt(GridCoordinate cell);

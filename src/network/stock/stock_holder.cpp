@@ -11,6 +11,11 @@
 #include "state/tuning/game_data_misc.h"
 
 namespace gridwright {
+namespace {
+
+constexpr float lampGlow = 0.4F;
+
+}  // namespace
 
 void IndividualWareHousePowerstationStatus::SetUp() {
   totalCapacity =
@@ -59,8 +64,8 @@ void IndividualWareHousePowerstationStatus::SetIsWarehouseBusy(bool isBusy) {
   if (!busyStatusIndicator) return;
   const auto& looks = Find<CentralMaterialReference>();
   const Colour colour = isBusy ? looks.busyLamp : looks.freeLamp;
-  busyStatusIndicator->look.Slot(MaterialSlot::Lamp).material =
-      Material{.colour = {colour.r, colour.g, colour.b}, .slot = MaterialSlot::Lamp, .glow = 1};
+  busyStatusIndicator->look.Slot(MaterialSlot::Lamp).material = Material{
+      .colour = {colour.r, colour.g, colour.b}, .slot = MaterialSlot::Lamp, .glow = lampGlow};
 }
 
 bool IndividualWareHousePowerstationStatus::IsPowerHouse() const {

@@ -9,6 +9,7 @@
 #include "network/consumers/power_reserve.h"
 #include "network/looks/central_material_reference.h"
 #include "network/production/consumer_processes_handler.h"
+#include "platform/physics/physics.h"
 #include "scenes/kit/kit.h"
 #include "scenes/network/network_settings.h"
 
@@ -40,9 +41,9 @@ Resource StockOf(BuildingType type) {
 
 // One figure of a row of them, under its name.
 ui::Label& AddFigure(ui::Stack& row, const char* name, const char* picture) {
-  auto& well = kit::Well(row, name, ui::Sized(0, 92));
-  kit::Caption(well, "Caption", name, ui::TopStrip(6, 30, 6));
-  return kit::Amount(well, "Amount", picture, "0", ui::BottomStrip(8, 46, 8));
+  auto& well = kit::Well(row, name, ui::Sized(0, 80));
+  kit::Caption(well, "Caption", name, ui::TopStrip(4, 30, 6));
+  return kit::Amount(well, "Amount", picture, "0", ui::BottomStrip(6, 40, 8));
 }
 
 void AddCycleView(SceneObject& panel, ConsumerDisplayDataSetter& display) {
@@ -90,7 +91,7 @@ void AddReserveBar(SceneObject& panel) {
 void BuildInformationPanel(SceneObject& panel, BuildingType type) {
   const kit::Theme& theme = kit::GetTheme();
   const bool isPowerStation = FamilyOf(type) == BuildingFamily::PowerStation;
-  const Vec2 size = isPowerStation ? Vec2(580, 376) : Vec2(480, 296);
+  const Vec2 size = isPowerStation ? Vec2(560, 312) : Vec2(440, 240);
   auto [canvas, card] = kit::WorldPanel(panel, size, informationPanelOrder);
   canvas.SetEnabled(false);
 
@@ -103,24 +104,24 @@ void BuildInformationPanel(SceneObject& panel, BuildingType type) {
   auto& data = panel.Add<BuildingCanvasDataSetter>();
   data.mainCanvasToHideUnHide = canvas;
   kit::Label(card, "Title", fmt::format("{} · Level {}", TitleOf(FamilyOf(type)), LevelOf(type)),
-             ui::TopStrip(14, 48, theme.gap));
+             ui::TopStrip(8, 42, theme.gap));
 
-  auto& figures = kit::Row(card, "Figures", ui::TopStrip(70, 92, 20), theme.smallGap);
+  auto& figures = kit::Row(card, "Figures", ui::TopStrip(54, 80, 16), theme.smallGap);
   data.currentStockTextUI = AddFigure(figures, "Stock", PictureOf(StockOf(type)).picture);
   data.totalCapacityTextUI = AddFigure(figures, "Capacity", "home");
   if (isPowerStation) {
     data.myCurrentPowerGenerationCapacity = AddFigure(figures, "Generation", "bolt");
     data.powerLevelText =
-        kit::Label(card, "Level", "", ui::TopLeft(24, 178, 210, 66), ui::Align::Start);
+        kit::Label(card, "Level", "", ui::TopLeft(20, 140, 210, 66), ui::Align::Start);
     kit::Slider(card, "Power Level", 1,
                 NetworkSettings::Get().highestPowerLevel.at(LevelOf(type) - 1),
-                ui::TopRight(20, 178, 316, 66));
+                ui::TopRight(16, 140, 304, 66));
   }
 
-  auto& buttons = kit::Row(card, "Buttons", ui::BottomStrip(24, 88, 20));
-  data.actionButton = kit::PriceButton(buttons, "Actions", "wrench", "Actions", ui::Sized(0, 88));
+  auto& buttons = kit::Row(card, "Buttons", ui::BottomStrip(20, 76, 16));
+  data.actionButton = kit::PriceButton(buttons, "Actions", "wrench", "Actions", ui::Sized(0, 76));
   data.shopButton =
-      kit::PriceButton(buttons, "Shop", "shop", "Shop", ui::Sized(0, 88), kit::Tone::Info);
+      kit::PriceButton(buttons, "Shop", "shop", "Shop", ui::Sized(0, 76), kit::Tone::Info);
 }
 
 void BuildConsumerPanel(SceneObject& panel, BuildingType type) {
@@ -149,6 +150,8 @@ Template StatusBadge(BuildingType type, const BuildingLook& look) {
   const std::string picture = look.badge == "empty" ? PictureOf(StockOf(type)).picture : look.badge;
   return {"Badge", [picture, colour = look.badgeColour](SceneObject& badge) {
             kit::WorldCanvas(badge, {72, 80}, badgeOrder);
+            // A tap on the bubble is a tap on its building, and a drag from it still pans.
+            badge.Add<BoxCollider>(Vec3(0, 1.8F, 0), Vec3(2, 2.2F, 2));
             auto& disc = kit::Pill(badge, "Disc", kit::GetTheme().card, ui::Top(0, 0, 72, 72));
             disc.border = 6;
             disc.borderColour = colour;

@@ -35,7 +35,7 @@ void AddHazardMeter(SceneObject& level) {
   auto& bar = kit::Pill(card, "Bar", theme.go, ui::Fill({46, 9, 10, 13}));
   bar.gloss = 0.25F;
   meter.gameStatusSliderImage = bar;
-  kit::OutlinedLabel(bar, "Title", "Power Supply", ui::Fill()).size = theme.smallTextSize;
+  kit::Label(bar, "Title", "Power Supply", ui::Fill()).size = theme.smallTextSize;
   meter.gameStatusSliderBlinkerImage =
       kit::Icon(panel, "Marker", "warning", ui::Right(-62, 0, 56, 56));
   meter.gameStatusSliderBlinkerImage->Show(false);

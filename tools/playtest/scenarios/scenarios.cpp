@@ -11,6 +11,7 @@ std::span<const Scenario> Scenarios() {
   static constexpr Scenario all[] = {
       {"idle", PlayIdle, 10},
       {"build", PlayBuild},
+      {"network", PlayNetwork},
   };
   return all;
 }

@@ -19,5 +19,6 @@ std::span<const Scenario> Scenarios();
 void PlayIdle(Player& player, double seconds);
 // On a new town: a warehouse, two consumers, and a chain with a corner and a branch.
 void PlayBuild(Player& player, double seconds);
+void PlayNetwork(Player& player, double seconds);
 
 }  // namespace gridwright

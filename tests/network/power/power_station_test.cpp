@@ -1,0 +1,95 @@
+#include "network/power/power_station_working.h"
+#include "platform/drawing/smoke.h"
+#include "support/network_town.h"
+
+namespace gridwright {
+namespace {
+
+class PowerStation : public NetworkTown {
+ protected:
+  static bool Smokes() { return Player::BlockAt(station).Slot().GetBelow<Smoke>().IsPlaying(); }
+
+  int CoalBurntIn(double seconds) {
+    const int before = Coal();
+    player.Wait(seconds);
+    return before - Coal();
+  }
+};
+
+TEST_F(PowerStation, BurnsCoalForEachConsumerThatStillStands) {
+  EXPECT_EQ(CoalBurntIn(20), 0);
+  EXPECT_FALSE(Smokes());
+  AddBothBranches();
+  EXPECT_TRUE(Smokes());
+  EXPECT_EQ(CoalBurntIn(30), 3 * 2 * coalPerConsumer);
+
+  player.Remove(westPole);
+  player.Wait(1);
+  EXPECT_TRUE(IsLive(eastConsumer));
+  EXPECT_EQ(CoalBurntIn(30), 3 * coalPerConsumer);
+
+  player.Remove(eastConsumer);
+  EXPECT_EQ(CoalBurntIn(30), 0);
+  EXPECT_FALSE(Smokes());
+}
+
+TEST_F(PowerStation, GoesDarkWithoutCoalAndStaysLitOnceRefilled) {
+  AddBranch(eastConsumer, BuildingType::ConsumerIndustryL1);
+  Player::StockAt(station).SubFromCurrentStockProperty(Coal());
+  player.Wait(10);
+  EXPECT_FALSE(IsLive(eastConsumer) || Smokes());
+  EXPECT_EQ(LookOf(station), LookState::NoStock);
+
+  Player::StockAt(station).AddToCurrentStockProperty(50);
+  player.Wait(5);
+  EXPECT_TRUE(IsLive(eastConsumer) && Smokes());
+  EXPECT_EQ(Coal(), 50 - coalPerConsumer);
+  EXPECT_EQ(LookOf(station), LookState::Default);
+}
+
+TEST_F(PowerStation, SliderCuresAnOverloadBeforeAndAfterTheCurrentFails) {
+  AddBranch(eastConsumer, BuildingType::ConsumerIndustryL1);
+  Player::StockAt(station).AddToCurrentStockProperty(1);  // Marks the station itself as live.
+  AddBranch(westConsumer, BuildingType::ConsumerIndustryL1);
+  EXPECT_EQ(LookOf(station), LookState::Overloaded);
+  EXPECT_FALSE(IsLive(westConsumer));
+
+  player.SetPowerLevel(station, 2);
+  EXPECT_TRUE(IsLive(eastConsumer) && IsLive(westConsumer));
+
+  player.SetPowerLevel(station, 1);
+  EXPECT_FALSE(IsLive(eastConsumer) || IsLive(westConsumer));
+  EXPECT_EQ(CoalBurntIn(25), 0);
+
+  player.SetPowerLevel(station, 3);
+  EXPECT_TRUE(IsLive(eastConsumer) && IsLive(westConsumer));
+  EXPECT_EQ(LookOf(station), LookState::Default);
+}
+
+TEST_F(PowerStation, ComesBackWithItsCoalPowerLevelAndCurrent) {
+  AddBothBranches();
+  const int coal = Coal();
+  player.Relaunch();
+  player.Wait(settle);
+
+  EXPECT_EQ(Player::PowerStationAt(station).PowerStatitionSliderValue(), 2);
+  EXPECT_NEAR(Coal(), coal, 3 * coalPerConsumer);
+  EXPECT_TRUE(IsLive(eastConsumer) && IsLive(westConsumer));
+}
+
+TEST_F(PowerStation, OverloadedAtLaunchLosesPointsOnce) {
+  AddBothBranches();
+  player.SetPowerLevel(station, 1);
+  constexpr int points = 200000;
+  RankPointsBank::Get().Add(points);
+  player.NextFrame();
+  player.Relaunch();
+  player.Wait(5);
+
+  // The dark consumers cost points as well, but far fewer.
+  const int penalty = tuning.Of(BuildingFamily::PowerStation).overloadRankPointDelete;
+  EXPECT_EQ((points - RankPointsBank::Get().balance) / penalty, 1);
+}
+
+}  // namespace
+}  // namespace gridwright
