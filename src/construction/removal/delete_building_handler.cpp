@@ -33,7 +33,8 @@ void ResettleChain(int chain) {
     registry.AddDataToDictOfGameobjectBlockDataDict(member->GetBlock().thisBlockData);
   }
   for (const auto& station : stations) {
-    station->Object().Get<HealthBuilding>().StartCurrentFlowIfSupplied();
+    auto& health = station->Object().Get<HealthBuilding>();
+    if (!health.IsCurrentFlowing()) health.StartCurrentFlowIfSupplied();
   }
 }
 

@@ -42,7 +42,7 @@ SelectorButton AddSelector(ui::Stack& column, BuildingType type) {
 
   auto& well = kit::Well(button, "Picture", ui::Left(10, 3, 120, 120));
   kit::Picture(well, "Model", MakeModelPicture(BuildingModelName(type)), ui::Fill(4));
-  kit::Label(button, "Name", title, ui::TopLeft(140, 12, 244, 60), ui::Align::Start).wraps = false;
+  kit::Label(button, "Name", title, ui::TopLeft(140, 12, 236, 60), ui::Align::Start).wraps = false;
   auto& money =
       kit::Amount(button, "Money", "coin", "", ui::BottomLeft(138, 24, 128, 42), ui::Align::Start);
   auto& material = kit::Amount(button, "Material", "bricks", "", ui::BottomLeft(266, 24, 120, 42),

@@ -84,7 +84,7 @@ Routine GameobjectSequenceData::CompleteChain(Handle<BuildingData> consumerStati
   } else {
     co_await Seconds(0.01);
   }
-  if (consumerStation) MarkChainComplete(*consumerStation);
+  if (consumerStation && !consumerStation->Object().IsDoomed()) MarkChainComplete(*consumerStation);
 }
 
 void GameobjectSequenceData::MarkChainComplete(const BuildingData& consumerStation) const {
