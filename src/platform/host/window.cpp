@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <malloc.h>
 
 #include <string>
 #include <string_view>
@@ -56,6 +57,13 @@ void KeepDriversLoaded() {
   }
 }
 
+// A software renderer takes and frees megabytes in every frame. Handing them back to the system
+// each time costs a third of the frame.
+void KeepFreedMemoryAtHand() {
+  mallopt(M_TRIM_THRESHOLD, 32 << 20);
+  mallopt(M_MMAP_THRESHOLD, 2 << 20);
+}
+
 }  // namespace
 
 Window::Video::Video(WindowMode mode) {
@@ -83,6 +91,7 @@ Window::Window(glm::ivec2 size, WindowMode mode)
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
   if (!context) Fail("the display has no OpenGL ES 3.0");
   KeepDriversLoaded();
+  KeepFreedMemoryAtHand();
   SDL_GL_SetSwapInterval(1);
 }
 
