@@ -46,7 +46,7 @@ Panel AddPanel(SceneObject& object) {
       kit::WorldPanel(object, {edgesWidth + 2 * slotWidth, panelHeight}, sortOrder);
   card.GetFrame().position.y = -slideHeight;
   object.Add<AnimControllerWorldCanvas>().body = card.Object();
-  return {canvas, card, kit::Label(card, "Title", "", ui::TopStrip(14, 52, 28)),
+  return {canvas, card, kit::Label(card, "Title", "", ui::TopStrip(14, 52, 48)),
           kit::Row(card, "Buttons", ui::BottomStrip(24, buttonHeight, 24))};
 }
 
