@@ -2,17 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include "construction/placement/objects_instantiator.h"
 #include "interface/jobs/job_runner.h"
 #include "interface/messages/dialogue_box_handler.h"
-#include "network/health/health_building.h"
 #include "network/stock/stock_holder.h"
 #include "network/vans/warehouse_garage.h"
-#include "playtest/player.h"
-#include "state/blocks/block_pre_processor.h"
-#include "state/buildings/building_data.h"
 #include "state/economy/banks.h"
 #include "state/economy/price_list.h"
+#include "support/town.h"
 
 namespace gridwright {
 
@@ -30,9 +26,7 @@ class JobTown : public testing::Test {
   static constexpr int fullBank = 50'000'000;
 
   JobTown() {
-    for (const GridCoordinate cell : {powerStation, {-1, -1}, pole, lastSubStation}) {
-      HealthAt(cell).Repair(Pay::Free);
-    }
+    RepairEverything();
     Player::StockAt(warehouse).AddToCurrentStockProperty(fullStock - Material());
     SetMoney(fullBank);
     player.Wait(2);
@@ -40,9 +34,7 @@ class JobTown : public testing::Test {
 
   // Puts a building down for nothing, and lets it rise.
   void Place(BuildingType type, GridCoordinate cell) {
-    IndividualBlock& block = Player::BlockAt(cell);
-    if (block.thisBlockData.isTrees) block.Object().Get<BlockPreProcessor>().ClearTheTrees();
-    ASSERT_TRUE(Find<ObjectsInstantiator>().InstantiateObject({&block, type, Pay::Free}));
+    ASSERT_TRUE(TryToPlace({type, cell}));
     player.WaitUntil([&] { return IsConsumerBuilding(type) || RecordAt(cell).hasInstantiated; },
                      "the building to rise");
     if (FamilyOf(type) == BuildingFamily::WareHouse) {
@@ -66,14 +58,11 @@ class JobTown : public testing::Test {
     EXPECT_FALSE(RecordAt(site).isTimerActive);
     for (const WarehouseGarage* garage : FindAll<WarehouseGarage>()) {
       EXPECT_FALSE(garage->vehicleSent);
-      EXPECT_FALSE(garage->Object().Get<IndividualWareHousePowerstationStatus>().IfIsWarehouseBusy());
+      EXPECT_FALSE(
+          garage->Object().Get<IndividualWareHousePowerstationStatus>().IfIsWarehouseBusy());
     }
   }
 
-  static Block& RecordAt(GridCoordinate cell) { return Player::BlockAt(cell).thisBlockData; }
-  static HealthBuilding& HealthAt(GridCoordinate cell) {
-    return Player::BlockAt(cell).NetworkBuilding()->Object().Get<HealthBuilding>();
-  }
   static WarehouseGarage& Garage() {
     return Player::StockAt(warehouse).Object().Get<WarehouseGarage>();
   }

@@ -30,7 +30,9 @@ class Replay : public JobTown {
   // Returns how long the block's countdown canvas showed.
   double FinishCountdown(GridCoordinate cell) {
     const SceneObject& block = Player::BlockAt(cell).Object();
-    const auto isShowing = [&] { return block.FindChild("timer canvas" + block.Name()) != nullptr; };
+    const auto isShowing = [&] {
+      return block.FindChild("timer canvas" + block.Name()) != nullptr;
+    };
     player.WaitUntil(isShowing, "the countdown to resume");
     const double start = player.SecondsPlayed();
     player.WaitUntil([&] { return !isShowing(); }, "the countdown to end");
@@ -85,21 +87,21 @@ INSTANTIATE_TEST_SUITE_P(, ReplayOfEachFamily,
                          [](const auto& info) { return NameOf(info.param.type); });
 
 TEST_F(Replay, RepairGoesOn) {
-  HealthAt(powerStation).SetHealth(0);
+  Player::HealthAt(powerStation).SetHealth(0);
   player.Repair(powerStation, Pay::Money);
   QuitAndResumeWith(powerStation, 5);
   EXPECT_LE(FinishCountdown(powerStation), 5);
   ExpectSettled(powerStation, PriceOf(PowerStationL1) / 2);
-  EXPECT_GT(HealthAt(powerStation).GetHealth(), 990);
+  EXPECT_GT(Player::HealthAt(powerStation).GetHealth(), 990);
 }
 
 TEST_F(Replay, MaintenanceGoesOnThoughHealthHasLeftTheBand) {
-  HealthAt(pole).SetHealth(300);
+  Player::HealthAt(pole).SetHealth(300);
   player.Repair(pole, Pay::Money);
-  HealthAt(pole).SetHealth(100);
+  Player::HealthAt(pole).SetHealth(100);
   player.Relaunch();
   ExpectSettled(pole, PriceOf(PowerLineL1) / 2);
-  EXPECT_GT(HealthAt(pole).GetHealth(), 990);
+  EXPECT_GT(Player::HealthAt(pole).GetHealth(), 990);
 }
 
 TEST_F(Replay, UpgradeGoesOn) {

@@ -40,7 +40,7 @@ TEST_F(ActionMenu, OffersWhatTheBuildingsStateAllows) {
       {powerStation, 1000, {"PowerStation", "Delete"}},
   };
   for (const auto& [cell, health, shown] : cases) {
-    HealthAt(cell).SetHealth(health);
+    Player::HealthAt(cell).SetHealth(health);
     player.OpenActions(cell);
     player.Picture("menu");
     player.RequireTidyScreen();
@@ -57,7 +57,7 @@ TEST_F(ActionMenu, OffersWhatTheBuildingsStateAllows) {
 }
 
 TEST_F(ActionMenu, RepairIsPricedForTheBuildingAndNotForTheMenusChoice) {
-  HealthAt(lastSubStation).SetHealth(0);
+  Player::HealthAt(lastSubStation).SetHealth(0);
   player.Choose(BuildingType::ConsumerHotelL1);
   player.OpenActions(lastSubStation);
   player.Press("Repair");
@@ -68,7 +68,7 @@ TEST_F(ActionMenu, RepairIsPricedForTheBuildingAndNotForTheMenusChoice) {
 
   const int keys = SpecialTokenBank::Get().balance;
   player.PressPay(lastSubStation, Pay::Keys);
-  EXPECT_TRUE(HealthAt(lastSubStation).IsHealthy());
+  EXPECT_TRUE(Player::HealthAt(lastSubStation).IsHealthy());
   EXPECT_EQ(SpecialTokenBank::Get().balance,
             keys - PriceOf(BuildingType::SubStationL1, Pay::Keys) / 2);
 }

@@ -27,8 +27,14 @@ TEST_F(Jobs, PaidPoleGoesUpOnItsOwnBlockAfterTheSelectionChanges) {
   player.Tap(freePlot);
   WaitForCountdown(freeStrip);
   EXPECT_EQ(Player::BlockAt(freeStrip).Object().GetBelow<Timer>().label->Text(), "04");
-  EXPECT_EQ(Money(), fullBank);
 
+  // Frames are saved whole, so none may end with the job half done.
+  player.afterEachFrame = [] {
+    const bool isBuilt = Player::BuildingAt(freeStrip) != Null;
+    ASSERT_EQ(Money() < fullBank, isBuilt);
+    ASSERT_EQ(Material() < fullStock, isBuilt);
+    ASSERT_NE(RecordAt(freeStrip).isTimerActive, isBuilt);
+  };
   player.WaitUntilVansAreHome();
   EXPECT_EQ(Player::BuildingAt(freeStrip), PowerLineL1);
   EXPECT_EQ(Player::BuildingAt(freePlot), Null);
@@ -74,14 +80,14 @@ TEST_F(Jobs, RefusedBuildTakesNothingSendsTheVanHomeAndSaysWhy) {
 }
 
 TEST_F(Jobs, WorkThatCanNoLongerBePaidForChangesNothing) {
-  HealthAt(pole).SetHealth(0);
+  Player::HealthAt(pole).SetHealth(0);
   player.Repair(pole, Pay::Money);
   SetMoney(1);
   player.WaitUntilVansAreHome();
-  EXPECT_FALSE(HealthAt(pole).IsHealthy());
+  EXPECT_FALSE(Player::HealthAt(pole).IsHealthy());
   ExpectAtRest(pole);
 
-  HealthAt(pole).Repair(Pay::Free);
+  Player::HealthAt(pole).Repair(Pay::Free);
   SetMoney(fullBank);
   player.Upgrade(powerStation, Pay::Money);
   WaitForCountdown(powerStation);
@@ -97,7 +103,8 @@ TEST_F(Jobs, UpgradeCostsTheWholeChainsPriceMaterialAndTime) {
   int price = 0;
   int material = 0;
   int seconds = 0;
-  for (const BuildingType type : {PowerStationL1, SubStationL1, PowerLineL1, SubStationL1, ConsumerL1}) {
+  for (const BuildingType type :
+       {PowerStationL1, SubStationL1, PowerLineL1, SubStationL1, ConsumerL1}) {
     price += PriceOf(UpgradedType(type));
     material += GetStockRequired(type);
     seconds += GetWaitTime(type);
@@ -124,11 +131,11 @@ TEST_F(Jobs, UpgradeIsRefusedIfTheChainGrowsWhileThePickerIsOpen) {
 }
 
 TEST_F(Jobs, MaintenanceIsHonouredWhenHealthLeavesTheBandMeanwhile) {
-  HealthAt(pole).SetHealth(300);
+  Player::HealthAt(pole).SetHealth(300);
   player.Repair(pole, Pay::Money);
-  HealthAt(pole).SetHealth(100);
+  Player::HealthAt(pole).SetHealth(100);
   player.WaitUntilVansAreHome();
-  EXPECT_GT(HealthAt(pole).GetHealth(), 990);
+  EXPECT_GT(Player::HealthAt(pole).GetHealth(), 990);
   EXPECT_EQ(Money(), fullBank - PriceOf(PowerLineL1) / 2);
 }
 
