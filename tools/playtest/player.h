@@ -142,6 +142,14 @@ class Player {
   static PowerStationWorking& PowerStationAt(GridCoordinate cell);
   static ConsumerProcessesHandler& ProductionAt(GridCoordinate cell);
 
+  // The stock panel of a warehouse or power station (player_stock.cpp). Each of the three opens it
+  // and leaves it closed. Amounts are whole steps: 50 of stock, 100 of capacity.
+  void Refill(GridCoordinate cell, int amount, Pay pay = Pay::Keys);
+  void Enlarge(GridCoordinate warehouse, int amount, Pay pay);
+  void UpgradeWarehouse(GridCoordinate warehouse, Pay pay);
+  void OpenStockPanel(GridCoordinate cell);
+  void CloseStockPanel();
+
   // What the town looks like (player.cpp).
   static IndividualBlock& BlockAt(GridCoordinate cell);
   // The network building on the block, or else its consumer building, or Null.

@@ -83,10 +83,7 @@ void BuildingCanvasDataSetter::InstantiateIndivWarehousShopCanvas() {
   Object().Get<AnimControllerBuildingCanvas>().SelectorsRetractionTimer(true);
   CloseOpenCanvases();
   SceneObject& block = BlockOf(Object())->Object();
-  if (stockPanelTemplate.build) {
-    Spawn(stockPanelTemplate, block,
-          [&block](SceneObject& panel) { panel.SetName("Warehouse_Shop_" + block.Name()); });
-  }
+  Spawn(stockPanelTemplate, block).SetName(stockPanelTemplate.name + block.Name());
   PlaySound("Click");
 }
 

@@ -1,5 +1,7 @@
 #include "network/stock/stock_holder.h"
 
+#include <algorithm>
+
 #include "network/looks/building_appearance.h"
 #include "network/power/power_station_working.h"
 #include "network/stock/current_stock_status_object.h"
@@ -57,6 +59,10 @@ void IndividualWareHousePowerstationStatus::AddToTotalCapacity(int newTotalCapac
 
 int IndividualWareHousePowerstationStatus::GetCurrentCapacity() const {
   return SaturatingSubtract(totalCapacity, currentStock);
+}
+
+float IndividualWareHousePowerstationStatus::FilledShare() const {
+  return std::clamp(static_cast<float>(currentStock) / static_cast<float>(totalCapacity), 0.0F, 1.0F);
 }
 
 void IndividualWareHousePowerstationStatus::SetIsWarehouseBusy(bool isBusy) {

@@ -26,6 +26,8 @@ class IndividualWareHousePowerstationStatus final : public Component {
   }
   // The free room.
   int GetCurrentCapacity() const;
+  // From 0 to 1.
+  float FilledShare() const;
 
   // A warehouse is busy while its van is out or it supplies an upgrade. Its lamp shows which.
   bool IfIsWarehouseBusy() const { return isWarehouseBusy; }

@@ -12,6 +12,7 @@
 #include "platform/physics/physics.h"
 #include "scenes/kit/kit.h"
 #include "scenes/network/network_settings.h"
+#include "scenes/stock/stock_panel_template.h"
 
 namespace gridwright {
 namespace {
@@ -103,6 +104,7 @@ void BuildInformationPanel(SceneObject& panel, BuildingType type) {
 
   auto& data = panel.Add<BuildingCanvasDataSetter>();
   data.mainCanvasToHideUnHide = canvas;
+  data.stockPanelTemplate = StockPanelTemplate(type);
   kit::Label(card, "Title", fmt::format("{} · Level {}", TitleOf(FamilyOf(type)), LevelOf(type)),
              ui::TopStrip(8, 42, theme.gap));
 
