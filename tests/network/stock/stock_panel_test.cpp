@@ -68,14 +68,15 @@ TEST_F(StockPanel, SteppersStopAtTheFreeRoomTheLevelsMaximumAndAnEmptyStock) {
 TEST_F(StockPanel, CoalBringsTheCurrentBack) {
   auto& station = Player::StockAt(powerStation);
   station.SubFromCurrentStockProperty(station.currentStock);
-  player.WaitUntil([] { return !HealthAt(pole).IsCurrentFlowing(); }, "the current to stop");
+  player.WaitUntil([] { return !Player::HealthAt(pole).IsCurrentFlowing(); },
+                   "the current to stop");
   player.OpenStockPanel(powerStation);
   Look("stock_power_station");
   EXPECT_FALSE(player.Sees("Add Capacity"));
   player.CloseStockPanel();
 
   player.Refill(powerStation, 50);
-  EXPECT_TRUE(HealthAt(pole).IsCurrentFlowing());
+  EXPECT_TRUE(Player::HealthAt(pole).IsCurrentFlowing());
   EXPECT_EQ(CoalStockBank::Get().balance, plenty - 50);
 }
 
@@ -140,7 +141,9 @@ TEST_F(StockPanel, AnUpgradeIsRefusedWhileTheVanIsOutOrMoneyIsShort) {
 
 TEST_F(StockPanel, OnlyOneIsOpenAndItGoesWithItsBuilding) {
   const auto open = [](GridCoordinate cell) {
-    Player::StockAt(cell).Object().GetBelow<BuildingCanvasDataSetter>()
+    Player::StockAt(cell)
+        .Object()
+        .GetBelow<BuildingCanvasDataSetter>()
         .InstantiateIndivWarehousShopCanvas();
   };
   open(warehouse);
