@@ -5,12 +5,13 @@
 #include "app/command_line.h"
 #include "platform/core/log.h"
 #include "platform/host/window_host.h"
+#include "platform/services/relaunch.h"
 #include "scenes/level_scene.h"
 
 namespace gridwright {
 namespace {
 
-void Play(CommandLine line) {
+Ending Play(CommandLine line) {
   LaunchOptions& launch = line.launch;
   if (line.isVerbose) SetLogLevel(LogLevel::Debug);
   // A directory that cannot be used is refused before any window appears.
@@ -21,16 +22,18 @@ void Play(CommandLine line) {
     launch.screenWidth = window.Size().x;
     launch.screenHeight = window.Size().y;
   }
-  do {
-    launch.seed = std::random_device()();
-  } while (PlayInWindow(window, launch, LevelScene()) == Ending::Relaunch);
+  launch.seed = std::random_device()();
+  return PlayInWindow(window, launch, LevelScene());
 }
 
 }  // namespace
 }  // namespace gridwright
 
 int main(int argc, char** argv) try {
-  if (const auto line = gridwright::ReadCommandLine(argc, argv)) gridwright::Play(*line);
+  const auto line = gridwright::ReadCommandLine(argc, argv);
+  if (line && gridwright::Play(*line) == gridwright::Ending::Relaunch) {
+    gridwright::RelaunchProcess(argv);
+  }
   return EXIT_SUCCESS;
 } catch (const std::exception& failure) {
   std::fprintf(stderr, "gridwright: %s\n", failure.what());

@@ -8,6 +8,7 @@
 #include "scenes/display/touch_and_camera.h"
 #include "scenes/jobs/jobs_scene.h"
 #include "scenes/launch/town_loading.h"
+#include "scenes/menus/menus.h"
 #include "scenes/network/network_display.h"
 #include "scenes/network/network_managers.h"
 #include "scenes/saves/add_saves.h"
@@ -43,6 +44,7 @@ SceneRecipe LevelScene() {
   steps.emplace_back(AddDisplay);
   steps.emplace_back(AddMinimap);
   steps.emplace_back(AddNetworkDisplay);
+  steps.emplace_back(AddMenus);
 
   // First launch, reload and lessons.
   steps.emplace_back(AddTownLoading);

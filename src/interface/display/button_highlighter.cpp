@@ -19,6 +19,16 @@ bool IsShown(const SceneObject& object) {
 
 }  // namespace
 
+float Pulse::Length() const {
+  const float period = 2 * cycleDuration;
+  return std::ceil(totalDuration / period) * period;
+}
+
+float Pulse::AlphaAt(float elapsed) const {
+  const float strength = 1 - std::abs(std::fmod(elapsed, 2 * cycleDuration) / cycleDuration - 1);
+  return std::fmin(std::tan(strength), 1.0F);
+}
+
 void ButtonHighlighter::HighLight(const ui::Frame& control, const Pulse& pulse) {
   StopHighLighting();
   target = control;
@@ -56,12 +66,9 @@ void ButtonHighlighter::LateTick() {
 }
 
 Routine ButtonHighlighter::Fade(Pulse pulse) {
-  const float period = 2 * pulse.cycleDuration;
-  const float duration = std::ceil(pulse.totalDuration / period) * period;
   float elapsed = 0;
-  while (elapsed < duration) {
-    const float strength = 1 - std::abs(std::fmod(elapsed, period) / pulse.cycleDuration - 1);
-    const Colour colour = pulse.colour.WithAlpha(std::fmin(std::tan(strength), 1.0F));
+  while (elapsed < pulse.Length()) {
+    const Colour colour = pulse.colour.WithAlpha(pulse.AlphaAt(elapsed));
     highlighterImage->borderColour = colour;
     groundOutline->colour = colour;
     elapsed += Clock::Get().SmoothedFrameTime();

@@ -8,6 +8,10 @@ namespace gridwright {
 // How a highlight pulses: it rises for one cycle and falls for one, over and over, until the total
 // has passed.
 struct Pulse {
+  // The total, rounded up to whole rises and falls.
+  float Length() const;
+  float AlphaAt(float elapsed) const;
+
   float totalDuration = 0;
   float cycleDuration = 1;
   Colour colour;

@@ -10,6 +10,7 @@
 #include "platform/host/mixer.h"
 #include "platform/host/renderer.h"
 #include "platform/host/window_input.h"
+#include "platform/services/reachability.h"
 
 namespace gridwright {
 namespace {
@@ -46,6 +47,7 @@ Ending PlayInWindow(Window& window, const LaunchOptions& options, SceneRecipe fi
 
   Runtime runtime(options);
   Audio::Get().Connect(mixer);
+  Reachability::Get().probe = HasNetworkConnection;
   Screenshots::Get().Connect(
       [&renderer](const std::string& path) { return WritePng(renderer.Draw().Read(), path); });
   SceneLoader::Get().LoadNow(std::move(firstScene));

@@ -18,7 +18,7 @@ constexpr float padding = 14;
 constexpr float edgeMargin = 16;
 constexpr float retractButtonSize = 84;
 // Both halves are centred this far below the middle of the screen, clear of the display above.
-constexpr float drop = 108;
+constexpr float drop = 76;
 
 struct Half {
   std::string name;

@@ -11,6 +11,7 @@ inline constexpr int messageLine = 50;
 inline constexpr int highlight = 60;
 inline constexpr int menus = 70;
 inline constexpr int prompt = 80;
+inline constexpr int dialog = 90;  // The store's sheet, the advertisement and the reset.
 inline constexpr int loading = 100;
 
 }  // namespace gridwright::canvas_order

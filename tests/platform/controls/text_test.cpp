@@ -14,9 +14,11 @@ TEST(Text, TagsAreHiddenAlsoWhileTheyAreBeingTyped) {
       {"<i>x</i>", "<i>x</i>"},
       {"<color=nope>x</color></color></size>", "<color=nope>x"},
       {"<size=-4>x", "<size=-4>x"},
+      {"<b><lt>b><lt>lt></b><lt>", "<b><lt><"},
   };
   for (const auto& [text, plain] : cases) {
     EXPECT_EQ(PlainText(text), plain);
+    EXPECT_EQ(PlainText(Escaped(text)), text);
     EXPECT_EQ(ParseText(text, {}).size(), plain.size()) << text;
   }
   EXPECT_EQ(ParseText("<b>x", {.markup = Markup::Literal}).size(), 4);
