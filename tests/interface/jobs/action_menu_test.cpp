@@ -73,6 +73,13 @@ TEST_F(ActionMenu, RepairIsPricedForTheBuildingAndNotForTheMenusChoice) {
             keys - PriceOf(BuildingType::SubStationL1, Pay::Keys) / 2);
 }
 
+TEST_F(ActionMenu, StockCheckOpensTheWarehousesStockPanel) {
+  player.OpenActions(warehouse);
+  player.Press("Stock Check");
+  EXPECT_EQ(MenuTexts(), Texts{});
+  player.CloseStockPanel();
+}
+
 TEST_F(ActionMenu, DeleteAsksFirstAndIsTestedAgainAtTheConfirmation) {
   player.OpenActions(warehouse);
   player.Press("Delete");

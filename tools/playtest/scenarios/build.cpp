@@ -1,4 +1,5 @@
 #include "interface/jobs/job_runner.h"
+#include "network/health/health_building.h"
 #include "network/stock/stock_holder.h"
 #include "playtest/scenarios/scenarios.h"
 #include "state/blocks/individual_block.h"
@@ -48,9 +49,8 @@ void BuildWarehouse(Player& player) {
   player.Wait(3);
   player.Picture("countdown");
   player.WaitUntilVansAreHome();
-  for (const GridCoordinate warehouse : {oldWarehouse, newWarehouse}) {
-    Player::StockAt(warehouse).AddToCurrentStockProperty(delivery);
-  }
+  player.Refill(oldWarehouse, delivery);
+  player.Refill(newWarehouse, delivery);
 }
 
 void BuildTwoAtOnce(Player& player) {
@@ -94,6 +94,11 @@ void PlayBuild(Player& player, double /*seconds*/) {
     Require(Player::BlockAt(consumer).thisBlockData.isChainComplete, "the chain to be complete");
   }
 
+  player.SetPowerLevel(powerStation, 2);
+  player.Refill(powerStation, delivery);
+  player.WaitUntil([] { return Player::HealthAt(hotel).IsCurrentFlowing(); }, "the current");
+  // Until the station's panel has slid away.
+  player.Wait(12);
   player.Picture("branch");
   player.LookAt({8, 0});
   player.Picture("corner");
