@@ -67,6 +67,7 @@ void SettingsController::SetSound(bool isOn) const {
 }
 
 void SettingsController::Show(const Switch& view, bool isOn) const {
+  view.text->SetText(isOn ? "On" : "Off");
   view.text->colour = isOn ? onColour : offColour;
   view.toggle->isOn = isOn;
 }

@@ -54,7 +54,7 @@ void AddBalances(ui::Canvas& canvas, LiveUpdateCanvas& balances) {
       {Resource::BuildingMaterial, "Material Balance", "bricks"},
       {Resource::Workers, "Workers Balance", "worker"},
   };
-  auto& row = kit::Row(canvas, "Balances", ui::Top(66, 18, 1140, 72), 10);
+  auto& row = kit::Row(canvas, "Balances", ui::Top(66, 20, 1140, 72), 10);
   Find<BaseReferenceUI>().Register(DisplayElement::GameEarningValuesPanel, row.GetFrame(),
                                    offTheTop);
   for (const Entry& entry : entries) {
@@ -69,10 +69,16 @@ void AddBalances(ui::Canvas& canvas, LiveUpdateCanvas& balances) {
 }
 
 void AddClock(ui::Canvas& canvas, LiveUpdateCanvas& balances) {
-  auto& clock = kit::OutlinedLabel(canvas, "Play Clock", "", ui::Top(66, 90, 200, 36));
-  clock.size = kit::GetTheme().smallTextSize;
-  Find<BaseReferenceUI>().Register(DisplayElement::GameEarningValuesPanel, clock.GetFrame(),
+  const kit::Theme& theme = kit::GetTheme();
+  auto& plate =
+      kit::Pill(canvas, "Play Clock", theme.text.WithAlpha(0.7F), ui::Top(75, 94, 164, 38));
+  Find<BaseReferenceUI>().Register(DisplayElement::GameEarningValuesPanel, plate.GetFrame(),
                                    offTheTop);
+  kit::Icon(plate, "Icon", "clock", ui::Left(-10, 1, 46, 46));
+  auto& clock = kit::Label(plate, "Time", "", ui::Fill({36, 0, 10, 0}));
+  clock.size = theme.smallTextSize;
+  clock.colour = theme.lightText;
+  clock.wraps = false;
   balances.currentGameTimeUI = clock;
 }
 

@@ -5,31 +5,30 @@
 namespace gridwright {
 namespace {
 
-// The title lights up while the switch is on, so it needs an outline to be read either way.
-ui::Label& OutlinedTitle(ui::Image& row, Colour colour) {
-  auto& title = row.Object().FindChild("Title")->Get<ui::Label>();
-  title.outlineColour = title.colour;
-  title.outline = 4;
-  title.colour = colour;
-  return title;
-}
+// Of the panel and of the two dialogs, so that each covers the one before.
+constexpr Vec2 windowSize{1080, 548};
 
 SettingsController::Switch AddSwitch(ui::Image& row, Colour onColour, std::function<void()> flip) {
   auto& toggle = kit::Toggle(row, row.Object().Name() + " Switch", true, ui::Right(32, 0, 148, 76));
   toggle.OnFlipped.Subscribe([flip = std::move(flip)](bool) { flip(); });
-  return {OutlinedTitle(row, onColour), toggle};
+  auto& lamp = kit::Pill(row, "Lamp", kit::GetTheme().text, ui::Right(196, 0, 92, 52));
+  auto& state = kit::Label(lamp, "State", "On", ui::Fill());
+  state.size = 28;
+  state.colour = onColour;
+  return {state, toggle};
 }
 
 void AddConfirmation(SceneObject& level, SettingsController& settings) {
   const kit::Theme& theme = kit::GetTheme();
   auto [dialog, window] =
-      AddDialog(level, "Reset Confirmation", "Start over?", {920, 480}, kit::Tone::Danger);
+      AddDialog(level, "Reset Confirmation", "Start over?", windowSize, kit::Tone::Danger);
   settings.confirmationPanel = dialog;
-  kit::Icon(window.content, "Warning", "warning", ui::TopLeft(16, 12, 160, 160));
+  kit::Icon(window.content, "Warning", "warning", ui::TopLeft(32, 28, 200, 200));
   kit::Label(window.content, "Question",
              "Your town, your rank, your name and all your Game Money and Gems will be erased. "
              "This cannot be undone.",
-             ui::TopRight(8, 0, 640, 184), ui::Align::Start);
+             ui::TopRight(8, 8, 730, 240), ui::Align::Start)
+      .size = 38;
 
   auto& failure = kit::Label(window.content, "Failure",
                              "The saved game could not be erased. Your town is unchanged.",
@@ -47,10 +46,10 @@ void AddConfirmation(SceneObject& level, SettingsController& settings) {
 
 void AddCountdown(SceneObject& level, SettingsController& settings) {
   auto [dialog, window] =
-      AddDialog(level, "Reset Countdown", "A fresh start", {920, 480}, kit::Tone::Info);
+      AddDialog(level, "Reset Countdown", "A fresh start", windowSize, kit::Tone::Info);
   settings.timerPanel = dialog;
-  kit::Icon(window.content, "Clock", "clock", ui::Top(0, 0, 160, 160));
-  settings.timerText = kit::Label(window.content, "Countdown", "", ui::Top(0, 180, 680, 110));
+  kit::Icon(window.content, "Clock", "clock", ui::Top(0, 8, 200, 200));
+  settings.timerText = kit::Label(window.content, "Countdown", "", ui::Top(0, 232, 680, 120));
   settings.timerText->size = 38;
   kit::Caption(window.content, "Hint", "If the game does not come back, just start it again.",
                ui::BottomStrip(0, 44));
@@ -59,7 +58,7 @@ void AddCountdown(SceneObject& level, SettingsController& settings) {
 }  // namespace
 
 void AddSettingsPanel(SceneObject& level) {
-  auto window = AddMenuPanel(MenuStatus::SettingsMenu, "Settings Panel", "Settings", {1080, 548});
+  auto window = AddMenuPanel(MenuStatus::SettingsMenu, "Settings Panel", "Settings", windowSize);
   auto& settings = window.card.Object().Add<SettingsController>();
   settings.onColour = Colour::FromBytes(255, 214, 51);
   settings.offColour = kit::GetTheme().lightText;
@@ -74,7 +73,6 @@ void AddSettingsPanel(SceneObject& level) {
 
   auto& reset =
       AddSettingRow(column, "Progress", "bin", "Start over", "Erase your town and all progress.");
-  OutlinedTitle(reset, settings.offColour);
   OnPress(kit::TextButton(reset, "Reset Progress", "Reset", ui::Right(24, 0, 220, 88),
                           kit::Tone::Danger),
           [&settings] { settings.ResetGameProgressOpenConfirmationPanel(); });
