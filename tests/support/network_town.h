@@ -4,15 +4,14 @@
 
 #include <algorithm>
 
-#include "construction/placement/objects_instantiator.h"
 #include "network/health/health_building.h"
 #include "network/looks/building_appearance.h"
 #include "network/stock/stock_holder.h"
 #include "playtest/player.h"
-#include "state/blocks/block_pre_processor.h"
 #include "state/buildings/building_data.h"
 #include "state/economy/banks.h"
 #include "state/tuning/game_data_misc.h"
+#include "support/town.h"
 
 namespace gridwright {
 
@@ -35,17 +34,14 @@ class NetworkTown : public testing::Test {
   static constexpr double settle = 1.5;
 
   NetworkTown() {
-    for (HealthBuilding* building : FindAll<HealthBuilding>()) building->Repair(Pay::Free);
+    RepairEverything();
     Place(BuildingType::PowerStationL1, station);
     Player::StockAt(station).AddToCurrentStockProperty(100);
     Place(BuildingType::SubStationL1, fork);
   }
 
   void Place(BuildingType type, GridCoordinate cell) {
-    IndividualBlock& block = Player::BlockAt(cell);
-    if (block.thisBlockData.isTrees) block.Object().Get<BlockPreProcessor>().ClearTheTrees();
-    Require(bool(Find<ObjectsInstantiator>().InstantiateObject({&block, type, Pay::Free})),
-            NameOf(type) + " to fit on " + BlockName(cell));
+    gridwright::Place({{type, cell}});
     player.NextFrame();
   }
 

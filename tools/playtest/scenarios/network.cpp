@@ -112,7 +112,11 @@ class NetworkStory {
   }
 
   void Restock(GridCoordinate cell, int amount) {
-    Player::StockAt(cell).AddToCurrentStockProperty(amount);
+    const bool isCoal = Player::StockAt(cell).IsPowerHouse();
+    const Bank& bank = BankOf(isCoal ? Resource::Coal : Resource::BuildingMaterial);
+    const int before = bank.balance;
+    Spend(Pay::Keys, 0, [&] { player.Refill(cell, amount, Pay::Keys); });
+    Require(before - bank.balance == amount, "the stock to come out of the bank");
   }
 
   void Show(GridCoordinate cell, std::string_view picture) {
@@ -191,6 +195,15 @@ class NetworkStory {
     player.OpenPanel(warehouse);
     player.Picture("warehouse_panel");
     player.RequireTidyScreen();
+
+    constexpr int room = 100;
+    Spend(Pay::Money, room * TuningOf(BuildingType::WareHouseL1).capacityUpgradeGameMoneyMultiplier,
+          [&] { player.Enlarge(warehouse, room, Pay::Money); });
+    const int stock = Player::StockAt(warehouse).currentStock;
+    Spend(Pay::Money, PriceOf(BuildingType::WareHouseL2, Pay::Money),
+          [&] { player.UpgradeWarehouse(warehouse, Pay::Money); });
+    Require(Player::StockAt(warehouse).currentStock == stock, "the stock to outlast the upgrade");
+    Restock(warehouse, 300);
   }
 
   void UpgradeTheChain(Pay pay) {
@@ -202,7 +215,6 @@ class NetworkStory {
       price += PriceOf(UpgradedType(Player::BuildingAt(cell)), pay);
       material += TuningOf(Player::BuildingAt(cell)).buildingStockReq;
     }
-    Restock(warehouse, material);
     const int stock = Player::StockAt(warehouse).currentStock;
     Spend(pay, price, [&] { player.Upgrade(homeStation, pay); });
 
