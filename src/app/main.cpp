@@ -6,7 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/host/window_host.h"
 #include "platform/services/relaunch.h"
-#include "scenes/level_scene.h"
+#include "scenes/start/start_scene.h"
 
 namespace gridwright {
 namespace {
@@ -23,7 +23,7 @@ Ending Play(CommandLine line) {
     launch.screenHeight = window.Size().y;
   }
   launch.seed = std::random_device()();
-  return PlayInWindow(window, launch, LevelScene());
+  return PlayInWindow(window, launch, StartScene());
 }
 
 }  // namespace

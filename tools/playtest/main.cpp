@@ -31,8 +31,8 @@ cxxopts::Options CommandLine() {
   return options;
 }
 
-PlayerSetup SetupFrom(const cxxopts::ParseResult& given) {
-  PlayerSetup setup;
+PlayerSetup SetupFrom(const cxxopts::ParseResult& given, const Scenario& scenario) {
+  PlayerSetup setup{.entry = scenario.entry};
   setup.launch.dataDirectory = given["data-dir"].as<std::string>();
   setup.launch.seed = given["seed"].as<std::uint64_t>();
   setup.launch.SetScreenSize(given["size"].as<std::string>());
@@ -55,7 +55,7 @@ int Play(int argc, char** argv) {
   bool failed = false;
   const LogListener listener(
       [&](LogLevel level, std::string_view) { failed = failed || level == LogLevel::Error; });
-  Player player(SetupFrom(given));
+  Player player(SetupFrom(given, *scenario));
   try {
     const bool isTimed = given.count("seconds") != 0;
     scenario->play(player, isTimed ? given["seconds"].as<double>() : scenario->defaultSeconds);

@@ -8,9 +8,12 @@
 
 #include "flow/first_layout/default_building_initiator.h"
 #include "flow/reload/loading_screen_manager.h"
+#include "flow/start/ref_loading_screen.h"
+#include "flow/start/scene_manager_custom.h"
 #include "network/consumers/consumer_building_data.h"
 #include "platform/scene/scene_loader.h"
 #include "scenes/level_scene.h"
+#include "scenes/start/start_scene.h"
 #include "state/blocks/grid.h"
 #include "state/buildings/building_data.h"
 
@@ -56,7 +59,25 @@ Player::~Player() {
 void Player::Launch() {
   runtime = std::make_unique<Runtime>(setup.launch);
   host.Connect();
-  SceneLoader::Get().LoadNow(LevelScene());
+  SceneLoader::Get().LoadNow(setup.entry == Entry::ShortCut ? LevelScene() : StartScene());
+  if (setup.entry == Entry::Logo) {
+    runtime->RunFrame();
+  } else {
+    EnterTown();
+  }
+}
+
+void Player::EnterTown() {
+  if (const auto* start = TryFind<SceneManagerCustom>(); start && start->usernameScreen) {
+    const long framesBefore = framesPlayed;
+    auto watcher = std::exchange(afterEachFrame, nullptr);
+    WaitUntil([start] { return !start->gameLogoScreen->IsActive(); }, "the logo to go");
+    if (CanPress("Skip Name")) Press("Skip Name");
+    if (TryFind<RefLoadingScreen>() == nullptr) Press("Play");
+    WaitUntil([start] { return !start->usernameScreen; }, "the game scene");
+    framesPlayed = framesBefore;
+    afterEachFrame = std::move(watcher);
+  }
   constexpr int longestLoad = 600 * 60;
   for (int frame = 0; frame == 0 || !WorldStands(); ++frame) {
     Require(frame < longestLoad, "the world to stand");

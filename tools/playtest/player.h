@@ -37,12 +37,23 @@ class PlayError : public std::runtime_error {
 // Throws PlayError("expected <what>") unless it holds.
 void Require(bool holds, std::string_view what);
 
+// How far a launch takes the player by itself.
+enum class Entry {
+  // To the town, without the start scene.
+  ShortCut,
+  // To the town by finger, skipping the name if asked for one.
+  StartScene,
+  // Only to the first frame of the start scene; go on with EnterTown.
+  Logo
+};
+
 struct PlayerSetup {
   // Without a data directory the player gets a new one, which goes when the player does.
   // Saves do not wait for the disk, which would only slow a long test down.
   LaunchOptions launch{.durability = Durability::SurvivesKill};
   // Where Picture saves; without one it does nothing.
   std::string shotsDirectory;
+  Entry entry = Entry::ShortCut;
 };
 
 // The town of a first launch. The environment variable GRIDWRIGHT_SHOTS names a shots directory.
@@ -59,6 +70,8 @@ class Player {
 
   // Launching and time (player.cpp).
   void Launch();
+  // From anywhere in the start scene. The time that it takes does not count as played.
+  void EnterTown();
   void Quit();
   void Relaunch();
   const PlayerSetup& Setup() const { return setup; }

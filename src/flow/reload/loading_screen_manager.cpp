@@ -1,6 +1,7 @@
 #include "flow/reload/loading_screen_manager.h"
 
 #include "flow/reload/set_buildings_on_reload_game.h"
+#include "flow/reload/text_pulse.h"
 #include "platform/controls/layout/canvas.h"
 #include "platform/controls/tweens.h"
 #include "platform/controls/widgets/image.h"
@@ -24,13 +25,8 @@ Routine LoadingScreenManager::CoverUntilTheTownStands() {
 }
 
 Routine LoadingScreenManager::LoadingAnimation() {
-  constexpr float stride = 0.15F;
-  float step = -stride;
-  for (;;) {
-    float& alpha = loadingText->colour.a;
-    if (alpha >= 1) step = -stride;
-    if (alpha <= 0.25F) step = stride;
-    alpha = std::min(alpha + step, 1.0F);
+  for (TextPulse pulse;;) {
+    pulse.Step(loadingText->colour.a);
     co_await Seconds(0.1);
   }
 }

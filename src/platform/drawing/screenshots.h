@@ -7,19 +7,19 @@
 
 namespace gridwright {
 
-// Saves pictures of the screen, with the help of whatever host there is.
+// Takes pictures of the screen, with the help of whatever host there is.
 class Screenshots : public PerRun<Screenshots> {
  public:
-  using Writer = std::function<bool(const std::string& path)>;
+  using Taker = std::function<std::string()>;
 
-  void Connect(Writer newWriter) { writer = std::move(newWriter); }
+  void Connect(Taker newTaker) { taker = std::move(newTaker); }
 
-  // Draws the game as it stands into a PNG file, so wait for the frame's end first. False if the
-  // file could not be written, or nothing can draw.
-  bool Save(const std::string& path) const { return writer && writer(path); }
+  // Draws the game as it stands, so wait for the frame's end first. Returns the bytes of a PNG
+  // file, or none if nothing can draw.
+  std::string Take() const { return taker ? taker() : std::string(); }
 
  private:
-  Writer writer;
+  Taker taker;
 };
 
 }  // namespace gridwright

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <fstream>
 #include <memory>
 
 namespace gridwright {
@@ -42,14 +43,27 @@ std::optional<Bitmap> DecodeSvg(std::string_view text, int size) {
   return ToBitmap(decoded);
 }
 
-bool WritePng(const Bitmap& bitmap, const std::string& path) {
+std::string EncodePng(const Bitmap& bitmap) {
   // The surface only borrows the pixels, and saving does not change them.
   auto* pixels = const_cast<std::uint8_t*>(bitmap.pixels.data());
   const Surface surface(
       SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.width, bitmap.height, 32, bitmap.width * 4,
                                          SDL_PIXELFORMAT_RGBA32),
       SDL_FreeSurface);
-  return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+  std::string bytes;
+  SDL_RWops stream{};
+  stream.hidden.unknown.data1 = &bytes;
+  stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  return surface && IMG_SavePNG_RW(surface.get(), &stream, SDL_FALSE) == 0 ? bytes : "";
+}
+
+bool WritePng(const Bitmap& bitmap, const std::string& path) {
+  const std::string bytes = EncodePng(bitmap);
+  return !bytes.empty() && (std::ofstream(path, std::ios::binary) << bytes << std::flush).good();
 }
 
 }  // namespace gridwright

@@ -20,6 +20,8 @@ struct Bitmap {
 std::optional<Bitmap> DecodePng(std::span<const std::uint8_t> bytes);
 // The same for an SVG file, drawn as large as fits a square of `size` pixels.
 std::optional<Bitmap> DecodeSvg(std::string_view text, int size);
+// The bytes of a PNG file; none if that failed.
+std::string EncodePng(const Bitmap& bitmap);
 // False if the file could not be written.
 bool WritePng(const Bitmap& bitmap, const std::string& path);
 

@@ -3,6 +3,7 @@
 #include "platform/core/screen.h"
 #include "platform/drawing/screenshots.h"
 #include "platform/host/renderer.h"
+#include "platform/host/smtp.h"
 #include "platform/host/window.h"
 
 namespace gridwright {
@@ -17,7 +18,8 @@ OffscreenHost::OffscreenHost() = default;
 OffscreenHost::~OffscreenHost() = default;
 
 void OffscreenHost::Connect() {
-  Screenshots::Get().Connect([this](const std::string& path) { return Save(path); });
+  Screenshots::Get().Connect([this] { return EncodePng(Capture()); });
+  Mail::Get().Connect(SendBySmtp);
 }
 
 void OffscreenHost::Draw() {

@@ -9,6 +9,7 @@
 #include "platform/drawing/screenshots.h"
 #include "platform/host/mixer.h"
 #include "platform/host/renderer.h"
+#include "platform/host/smtp.h"
 #include "platform/host/window_input.h"
 #include "platform/services/reachability.h"
 
@@ -48,8 +49,8 @@ Ending PlayInWindow(Window& window, const LaunchOptions& options, SceneRecipe fi
   Runtime runtime(options);
   Audio::Get().Connect(mixer);
   Reachability::Get().probe = HasNetworkConnection;
-  Screenshots::Get().Connect(
-      [&renderer](const std::string& path) { return WritePng(renderer.Draw().Read(), path); });
+  Screenshots::Get().Connect([&renderer] { return EncodePng(renderer.Draw().Read()); });
+  Mail::Get().Connect(SendBySmtp);
   SceneLoader::Get().LoadNow(std::move(firstScene));
 
   for (FramePacer pacer; !Application::Get().wantsRelaunch;) {

@@ -21,8 +21,8 @@ ui::TextField& AddNameEntry(ui::ObjectRef parent, const ui::Place& place) {
 
 SceneObject& AddNameScreen(ui::ObjectRef parent) {
   auto& screen = kit::Box(parent, "Name Screen");
-  kit::Backdrop(screen);
-  auto window = kit::Window(screen, "Window", "Welcome!", ui::Centre(0, 0, 1040, 520));
+  kit::Backdrop(screen).Object().Get<ui::Image>().colour.a = 0.2F;
+  auto window = kit::Window(screen, "Window", "Welcome!", ui::Centre(0, -80, 1040, 520));
   kit::Icon(window.content, "Guide", "guide_open", ui::TopLeft(8, 0, 256, 256));
   kit::Label(window.content, "Question", "The town needs a new engineer.\nWhat shall we call you?",
              ui::TopRight(8, 8, 660, 120), ui::Align::Start)

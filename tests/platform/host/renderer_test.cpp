@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <iterator>
 
 #include "platform/controls/layout/canvas.h"
@@ -120,13 +118,10 @@ TEST_F(Drawing, MeshIsBuiltWhenFirstSeenAndAgainOnlyOnRequest) {
 TEST_F(Drawing, ScreenshotIsAPngOfTheScreenAndAFailureIsReported) {
   AddSquare({0, 5, 10}, 4, {.colour = {1, 0, 0}});
   host.Connect();
-  EXPECT_FALSE(Screenshots::Get().Save("/no/such/folder/shot.png"));
+  EXPECT_FALSE(host.Save("/no/such/folder/shot.png"));
 
-  const std::string path = testing::TempDir() + "gridwright_" + std::to_string(getpid()) + ".png";
-  ASSERT_TRUE(Screenshots::Get().Save(path));
-  std::ifstream file(path, std::ios::binary);
-  const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(file), {});
-  std::remove(path.c_str());
+  const std::string file = Screenshots::Get().Take();
+  const std::vector<std::uint8_t> bytes(file.begin(), file.end());
   EXPECT_TRUE(DecodePng(bytes).value_or(Bitmap()).pixels == host.Capture().pixels);
   EXPECT_EQ(MakePngTexture(bytes)->height, 240);
   EXPECT_EQ(MakePngTexture({1, 2, 3}), nullptr);

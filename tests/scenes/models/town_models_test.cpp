@@ -23,7 +23,8 @@ void ForEachLevel(std::initializer_list<std::string> kinds, Check check) {
 TEST(TownModels, EveryModelBuildsAndKeepsToItsBlockAndItsTriangles) {
   for (const std::string& name : ModelNames()) {
     const Model& model = GetModel(name);
-    if (name.starts_with("map_")) continue;  // Minimap marks may overhang their block.
+    // Minimap marks may overhang their block, and the title's scenery stands on none.
+    if (name.starts_with("map_") || name.starts_with("title_")) continue;
     const glm::vec3 reach = glm::max(-model.bounds.min, model.bounds.max);
     EXPECT_LE(std::max(reach.x, reach.z), 5) << name;
     EXPECT_LE(reach.y, 9.5f) << name;

@@ -12,6 +12,7 @@ struct Scenario {
   // `seconds` is the game time to play for; a scenario with an end of its own ignores it.
   void (*play)(Player& player, double seconds);
   double defaultSeconds = 0;
+  Entry entry = Entry::StartScene;
 };
 
 std::span<const Scenario> Scenarios();
@@ -20,5 +21,7 @@ void PlayIdle(Player& player, double seconds);
 // On a new town: a warehouse, two consumers, and a chain with a corner and a branch.
 void PlayBuild(Player& player, double seconds);
 void PlayNetwork(Player& player, double seconds);
+// On a new town: every screen, panel and prompt, each checked and pictured.
+void PlayTour(Player& player, double seconds);
 
 }  // namespace gridwright

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/scene/scene_object.h"
+
+namespace gridwright {
+
+// Put it on an object to have something drift slowly through a long test on a device.
+class FourMillionCrashTest final : public Component {
+ public:
+  void Tick() override {
+    constexpr Vec3 goal{20, 20, 10};
+    constexpr float stride = 0.01F;
+    const Vec3 rest = goal - Object().Position();
+    Object().SetPosition(glm::length(rest) <= stride ? goal
+                                                     : goal - rest + glm::normalize(rest) * stride);
+  }
+};
+
+}  // namespace gridwright
