@@ -57,7 +57,17 @@ remember
 "$game" --data-dir "$work/data" >"$work/log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-eventually "the loading screen" changed_by 90
+eventually "the logo" changed_by 90
+remember
+eventually "the name screen" changed_by 90
+click 740 424
+xdotool sleep 0.5 type Robin
+xdotool key Return
+eventually "the name to be stored" grep -qs Robin "$work/data/preferences.json"
+eventually "the title" is_at_rest
+remember
+click 640 648
+eventually "the loading screen" changed_by 80
 remember
 eventually "the town" changed_by 80
 eventually "the town to stand" is_at_rest

@@ -1,33 +1,231 @@
+// Every screen, panel and prompt, reached by finger. Each must be tidy, and gets its picture.
+
+#include <fmt/core.h>
+
+#include "interface/minimap/mini_map_controller.h"
+#include "network/production/consumer_processes_handler.h"
+#include "platform/services/reachability.h"
 #include "playtest/scenarios/scenarios.h"
+#include "state/blocks/individual_block.h"
+#include "state/economy/banks.h"
+#include "state/ranks/handle_rank_points_and_ranks.h"
+#include "state/tuning/game_data_misc.h"
 
 namespace gridwright {
 namespace {
 
-void Show(Player& player, std::string_view name) {
-  player.Picture(name);
-  player.RequireTidyScreen();
-}
+constexpr GridCoordinate warehouse{0, 2};
+constexpr GridCoordinate powerStation{-1, 0};
+constexpr GridCoordinate pole{0, -1};
+constexpr GridCoordinate industry{1, 0};
+constexpr GridCoordinate woodedPlot{3, 2};
+constexpr GridCoordinate lockedPlot{1, -4};
+// As long as a name may be, in wide letters.
+constexpr const char* longName = "Wilhelmina Wattsworth-Om";
 
-void TourTheStartScene(Player& player) {
-  player.Wait(2);
-  Show(player, "logo");
-  player.Wait(5);
-  if (player.CanPress("Save Name")) {
-    player.Type("Name Entry", "Robin");
-    Show(player, "name_screen");
-    player.Press("Save Name");
+class Tour {
+ public:
+  explicit Tour(Player& player) : player(player) {}
+
+  void Play() {
+    StartScene();
+    BuildMenu();
+    Repairs();
+    Stock();
+    Building();
+    Production();
+    Map();
+    Menus();
+    Shop();
+    DeveloperTools();
+    Prompts();
+    Reset();
   }
-  Show(player, "title");
-  player.Press("Play");
-  Show(player, "loading");
-  player.EnterTown();
-}
+
+ private:
+  void Show(std::string_view name) {
+    player.Wait(0.6);
+    player.Picture(name);
+    player.RequireTidyScreen();
+  }
+
+  void PressAndShow(std::string_view control, std::string_view name) {
+    player.Press(control);
+    Show(name);
+  }
+
+  void ShowOnceSeen(std::string_view text, std::string_view name) {
+    player.WaitUntil([&] { return player.Sees(text); }, fmt::format("\"{}\"", text), 30);
+    Show(name);
+  }
+
+  void StartScene() {
+    player.Wait(1);
+    Show("logo");
+    player.Wait(5);
+    if (player.CanPress("Save Name")) {
+      player.Type("Name Entry", "Robin");
+      Show("name_screen");
+      player.Press("Save Name");
+    }
+    Show("title");
+    PressAndShow("Play", "loading");
+    player.EnterTown();
+    Show("town");
+  }
+
+  void BuildMenu() {
+    PressAndShow("Power Supply Open", "build_network");
+    player.Press("Power Supply Retract");
+    player.Wait(1);
+    PressAndShow("Consumer Buildings Open", "build_consumers");
+    player.Press("Consumer Buildings Retract");
+  }
+
+  void Repairs() {
+    player.OpenActions(pole);
+    Show("action_menu");
+    PressAndShow("Delete", "delete_question");
+    player.Press("No");
+    player.OpenActions(pole);
+    PressAndShow("Repair", "repair_payment");
+    player.PressPay(pole, Pay::Money);
+    Show("repair_countdown");
+    for (const GridCoordinate cell : {powerStation, {-1, -1}, {1, -1}}) {
+      player.Repair(cell, Pay::Keys);
+    }
+    player.WaitUntilVansAreHome();
+    player.OpenPanel(powerStation);
+    Show("power_station_panel");
+    player.OpenActions(powerStation);
+    Show("power_station_actions");
+    player.Press("Close");
+  }
+
+  void Stock() {
+    player.OpenPanel(warehouse);
+    Show("warehouse_panel");
+    player.OpenStockPanel(warehouse);
+    PressAndShow("Stock/More", "warehouse_stock");
+    player.Press("Stock/Pay Gems");
+    PressAndShow("Upgrade Level", "warehouse_upgrade");
+    player.CloseStockPanel();
+    player.OpenStockPanel(powerStation);
+    PressAndShow("Stock/More", "power_station_stock");
+    player.Press("Stock/Pay Gems");
+    player.CloseStockPanel();
+  }
+
+  void Building() {
+    player.TapFreeBlock(woodedPlot);
+    Show("trees_payment");
+    player.Offer(BuildingType::ConsumerHotelL1, woodedPlot);
+    Show("build_payment");
+    player.PressPay(woodedPlot, Pay::Money);
+    player.WaitForPicker();
+    Show("warehouse_picker");
+    player.PickWarehouse();
+    const Block& site = Player::BlockAt(woodedPlot).thisBlockData;
+    player.WaitUntil([&] { return site.isTimerActive; }, "the van to arrive");
+    Show("building_site");
+    player.WaitUntilVansAreHome();
+  }
+
+  void Production() {
+    const ConsumerProcessesHandler& production = Player::ProductionAt(industry);
+    player.LookAt(industry);
+    player.WaitUntil([&] { return production.IsRewardGenerated(); }, "a reward");
+    Show("reward");
+    player.Collect(industry);
+    player.WaitUntil([&] { return production.IsCycleRunning(); }, "the next cycle");
+    Show("production");
+  }
+
+  void Map() {
+    player.Press("Open Map");
+    player.Wait(0.5);
+    const auto& map = Find<MiniMapController>();
+    const Vec2 icon = map.miniMapCamera->WorldToScreen(Player::BlockAt(pole).Object().Position());
+    player.TapAt(map.miniMapExpandedScreen->GetFrame().ScreenRect().min + icon);
+    Show("map");
+    player.Press("Go To Building");
+  }
+
+  void Menus() {
+    PressAndShow("Menu Button", "main_menu");
+    player.Press("Main Menu/Name");
+    player.Type("Name Entry", longName);
+    PressAndShow("Save Name", "name_panel");
+    for (const auto& [entry, name] :
+         {std::pair{"Rank", "rank_page"}, {"Postcard", "postcard"}, {"Settings", "settings"}}) {
+      player.Press("Back");
+      PressAndShow(std::string("Main Menu/") + entry, name);
+    }
+    player.Press("Back");
+    player.Press("Close Menu");
+  }
+
+  void Shop() {
+    PressAndShow("Shop Button", "shop_money");
+    PressAndShow("Gems Tab", "shop_gems");
+    player.Press("Buy " + ShopCatalogue::Get().consItemsSK.front().product.title);
+    Show("purchase_sheet");
+    player.Press("Confirm Purchase");
+    PressAndShow("Watch Advertisement", "advertisement");
+    ShowOnceSeen("are yours", "advertisement_watched");
+    player.Press("Close Advertisement");
+    player.Press("Close Menu");
+  }
+
+  void DeveloperTools() {
+    player.Press("Menu Button");
+    player.Press("Main Menu/Options");
+    PressAndShow("Frame Rate Switch", "options");
+    player.Press("Report Bug");
+    player.Type("Report Text", "Only passing through on the tour: nothing is wrong.");
+    Show("bug_report");
+    // A tour must not mail anybody, whatever its data directory has set up.
+    Mail::Get().Connect(nullptr);
+    player.Press("Send Report");
+    Show("bug_report_sending");
+    ShowOnceSeen("Not sent", "bug_report_failed");
+    player.Press("Bug Report/Close");
+  }
+
+  void Prompts() {
+    Reachability::Get().probe = [] { return false; };
+    player.Tap(lockedPlot);
+    ShowOnceSeen("No internet", "locked_land_and_offline");
+
+    // Earning and spending this much by finger would take hours.
+    GameMoneyBank::Get().Subtract(GameMoneyBank::Get().balance);
+    player.OpenActions(powerStation);
+    player.Press("Upgrade");
+    Show("upgrade_payment");
+    player.Press("Game Money");
+    player.Wait(3);
+    Show("low_balance");
+    auto& ranks = Find<HandleRankPointsAndRanks>();
+    const int points = GameDataMisc::Get().rankPointsReq.front() + 1;
+    ranks.AddToRankPointsBank(points);
+    Show("promotion");
+    player.Press("Close Rank Prompt");
+    ranks.SubToRankPointsBank(RankPointsBank::Get().balance - 1);
+    Show("demotion");
+    player.Press("Close Rank Prompt");
+  }
+
+  void Reset() {
+    player.Press("Settings Button");
+    PressAndShow("Reset Progress", "reset_question");
+    PressAndShow("Erase Town", "reset_countdown");
+  }
+
+  Player& player;
+};
 
 }  // namespace
 
-void PlayTour(Player& player, double /*seconds*/) {
-  TourTheStartScene(player);
-  Show(player, "town");
-}
+void PlayTour(Player& player, double /*seconds*/) { Tour(player).Play(); }
 
 }  // namespace gridwright
