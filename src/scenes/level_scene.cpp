@@ -2,6 +2,7 @@
 
 #include "scenes/construction/build_menu.h"
 #include "scenes/construction/construction_managers.h"
+#include "scenes/developer/developer_tools.h"
 #include "scenes/display/display.h"
 #include "scenes/display/messages_and_prompts.h"
 #include "scenes/display/minimap.h"
@@ -45,6 +46,7 @@ SceneRecipe LevelScene() {
   steps.emplace_back(AddMinimap);
   steps.emplace_back(AddNetworkDisplay);
   steps.emplace_back(AddMenus);
+  steps.emplace_back(AddDeveloperTools);
 
   // First launch, reload and lessons.
   steps.emplace_back(AddTownLoading);

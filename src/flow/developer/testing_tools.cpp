@@ -31,7 +31,6 @@ void TestingTools::SendReportButton() {
 void TestingTools::ClosePanel(bool status) const { bugReportPanel->SetActive(!status); }
 
 Routine TestingTools::TakeScreenshot() {
-  co_await Seconds(screenshotDelay);
   co_await FrameEnd();
   const std::string picture = Screenshots::Get().Take();
   fileName = "screenshot_bug_" + LocalTimeText("%Y_%-m_%-d__%-H_%-M_%-S");

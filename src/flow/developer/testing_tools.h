@@ -23,8 +23,6 @@ class TestingTools final : public Component {
   void SendReportButton();
   void ClosePanel(bool status) const;
 
-  // Lets the menu that was used to get here leave the picture first.
-  double screenshotDelay = 0;
   Handle<ui::TextField> inputText;
   Handle<SceneObject> bugReportPanel;
   Handle<ui::Image> screenshotView;

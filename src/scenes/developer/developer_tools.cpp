@@ -8,19 +8,17 @@
 #include "platform/core/screen.h"
 #include "platform/scene/scene.h"
 #include "scenes/display/canvas_order.h"
+#include "scenes/menus/menu_parts.h"
 #include "scenes/menus/option_rows.h"
 
 namespace gridwright {
 namespace {
 
-void AddReportPanel(TestingTools& tools) {
+void AddReportPanel(SceneObject& level, TestingTools& tools) {
   const kit::Theme& theme = kit::GetTheme();
-  auto& panel = kit::Box(tools, "Bug Report");
-  panel.Object().SetActive(false);
-  tools.bugReportPanel = panel.Object();
-  kit::Backdrop(panel);
-  auto window = kit::Window(panel, "Window", "Report a bug", ui::Centre(0, 0, 1400, 720));
-  kit::CloseButton(window.card).OnClick.Subscribe(tools, [&tools] { tools.ClosePanel(true); });
+  auto [panel, window] = AddDialog(level, "Bug Report", "Report a bug", {1400, 720}, kit::Tone::Info);
+  tools.bugReportPanel = panel;
+  OnPress(kit::CloseButton(window.card), [&tools] { tools.ClosePanel(true); });
 
   constexpr Vec2 room{600, 380};
   const Vec2 screen = Screen::Get().Size();
@@ -37,16 +35,14 @@ void AddReportPanel(TestingTools& tools) {
   tools.failureText =
       kit::Label(window.content, "Failure", "", ui::BottomLeft(8, 0, 960, 112), ui::Align::Start);
   tools.failureText->colour = ui::Darker(theme.danger, 0.4F);
-  kit::PriceButton(window.content, "Send Report", "check", "Send", ui::BottomRight(0, 6, 320, 100),
-                   kit::Tone::Go)
-      .OnClick.Subscribe(tools, [&tools] { tools.SendReportButton(); });
+  OnPress(kit::PriceButton(window.content, "Send Report", "check", "Send", ui::BottomRight(0, 6, 320, 100),
+                   kit::Tone::Go), [&tools] { tools.SendReportButton(); });
 }
 
 void AddBugReport(SceneObject& level) {
   auto& canvas = kit::ScreenCanvas(level, "Bug Report Canvas", canvas_order::prompt);
   auto& tools = canvas.Object().Add<TestingTools>();
-  tools.screenshotDelay = 0.6;
-  AddReportPanel(tools);
+  AddReportPanel(level, tools);
 
   auto& notice = kit::Card(tools, "Report Notice", ui::Top(0, 200, 620, 108));
   notice.stopsFinger = false;
@@ -55,8 +51,7 @@ void AddBugReport(SceneObject& level) {
   tools.noticeText = kit::Label(notice, "Text", "", ui::Fill({104, 8, 24, 14}));
 
   auto& row = AddOptionRow("Bug Report Row", "bug", "Report a bug", "With a picture of your town.");
-  kit::TextButton(row, "Report Bug", "Report", ui::Right(24, 0, 220, 88), kit::Tone::Info)
-      .OnClick.Subscribe(tools, [&tools] {
+  OnPress(kit::TextButton(row, "Report Bug", "Report", ui::Right(24, 0, 220, 88), kit::Tone::Info), [&tools] {
         Find<MenuManager>().PlayGameButton();
         tools.ReportBug();
       });
@@ -74,7 +69,7 @@ void AddFrameRate(SceneObject& level) {
 
   auto& row = AddOptionRow("Frame Rate Row", "clock", "Show frame rate",
                            "Switching it off saves the log, fpsData.txt.");
-  kit::Toggle(row, "Frame Rate Switch", false, ui::Right(24, 0, 132, 68))
+  kit::Toggle(row, "Frame Rate Switch", false, ui::Right(32, 0, 148, 76))
       .OnFlipped.Subscribe(display, [&display, &plate](bool isOn) {
         plate.Object().SetActive(isOn);
         if (!isOn) display.SaveFPSfile();

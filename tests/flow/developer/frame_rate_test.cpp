@@ -11,7 +11,8 @@ namespace {
 TEST(FrameRate, IsShownOnRequestAndItsLogKeepsOnlyTheNewestSamples) {
   Player player(StarterTown());
   EXPECT_FALSE(player.Sees("60.0 "));
-  player.OpenMenu(MenuStatus::OptionsMenu);
+  player.Press("Menu Button");
+  player.Press("Main Menu/Options");
   player.Press("Frame Rate Switch");
   EXPECT_TRUE(player.Sees("60.0 "));
 

@@ -21,7 +21,7 @@ void PlayIdle(Player& player, double seconds);
 // On a new town: a warehouse, two consumers, and a chain with a corner and a branch.
 void PlayBuild(Player& player, double seconds);
 void PlayNetwork(Player& player, double seconds);
-// On a new town: every screen, panel and prompt, each checked and pictured.
+// Every screen, panel and prompt; on a saved town, only those that leave its buildings alone.
 void PlayTour(Player& player, double seconds);
 
 }  // namespace gridwright

@@ -3,8 +3,12 @@
 #include <fmt/core.h>
 
 #include "interface/minimap/mini_map_controller.h"
+#include "interface/shop/shop_catalogue.h"
 #include "network/production/consumer_processes_handler.h"
+#include "platform/core/application.h"
+#include "platform/services/mail.h"
 #include "platform/services/reachability.h"
+#include "platform/storage/storage.h"
 #include "playtest/scenarios/scenarios.h"
 #include "state/blocks/individual_block.h"
 #include "state/economy/banks.h"
@@ -28,18 +32,22 @@ class Tour {
   explicit Tour(Player& player) : player(player) {}
 
   void Play() {
+    // Somebody's own town is neither rebuilt nor erased.
+    const bool isNewTown = !Storage::Get().Files().Read("dictBlockData.dat");
     StartScene();
+    if (isNewTown) Reset();
     BuildMenu();
-    Repairs();
-    Stock();
-    Building();
-    Production();
+    if (isNewTown) {
+      Repairs();
+      Stock();
+      Building();
+      Production();
+      Prompts();
+    }
     Map();
     Menus();
     Shop();
     DeveloperTools();
-    Prompts();
-    Reset();
   }
 
  private:
@@ -148,13 +156,12 @@ class Tour {
     const Vec2 icon = map.miniMapCamera->WorldToScreen(Player::BlockAt(pole).Object().Position());
     player.TapAt(map.miniMapExpandedScreen->GetFrame().ScreenRect().min + icon);
     Show("map");
-    player.Press("Go To Building");
+    player.Press("Close Map");
   }
 
   void Menus() {
     PressAndShow("Menu Button", "main_menu");
     player.Press("Main Menu/Name");
-    player.Type("Name Entry", longName);
     PressAndShow("Save Name", "name_panel");
     for (const auto& [entry, name] :
          {std::pair{"Rank", "rank_page"}, {"Postcard", "postcard"}, {"Settings", "settings"}}) {
@@ -198,13 +205,16 @@ class Tour {
     ShowOnceSeen("No internet", "locked_land_and_offline");
 
     // Earning and spending this much by finger would take hours.
-    GameMoneyBank::Get().Subtract(GameMoneyBank::Get().balance);
+    Bank& money = GameMoneyBank::Get();
+    const int savings = money.balance;
+    money.Subtract(savings);
     player.OpenActions(powerStation);
     player.Press("Upgrade");
     Show("upgrade_payment");
     player.Press("Game Money");
     player.Wait(3);
     Show("low_balance");
+    money.Add(savings);
     auto& ranks = Find<HandleRankPointsAndRanks>();
     const int points = GameDataMisc::Get().rankPointsReq.front() + 1;
     ranks.AddToRankPointsBank(points);
@@ -219,6 +229,12 @@ class Tour {
     player.Press("Settings Button");
     PressAndShow("Reset Progress", "reset_question");
     PressAndShow("Erase Town", "reset_countdown");
+    player.WaitUntil([] { return Application::Get().wantsRelaunch; }, "the relaunch", 6);
+    player.Relaunch();
+    player.Wait(5);
+    player.Type("Name Entry", longName);
+    player.Press("Save Name");
+    player.EnterTown();
   }
 
   Player& player;
