@@ -60,13 +60,13 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 eventually "the logo" changed_by 90
 remember
 eventually "the name screen" changed_by 90
-click 740 424
+click 740 424 # The name entry.
 xdotool sleep 0.5 type Robin
 xdotool key Return
 eventually "the name to be stored" grep -qs Robin "$work/data/preferences.json"
-eventually "the title" is_at_rest
+sleep 1.5 # The last fade ends.
 remember
-click 640 648
+click 640 648 # Play.
 eventually "the loading screen" changed_by 80
 remember
 eventually "the town" changed_by 80

@@ -48,10 +48,9 @@ void AddBottomCorner(ui::Canvas& canvas) {
   highlighter.Show(false);
   Find<ShopMenuHandler>().shopButtonHighlighter = highlighter;
 
-  auto& gems = kit::TileButton(canvas, "Free Gems Button", "gem",
-                               fmt::format("{} free", AdsController::keysPerAd),
-                               ui::BottomRight(secondColumn, edge, buttonWidth, height),
-                               kit::Tone::Premium);
+  auto& gems = kit::TileButton(
+      canvas, "Free Gems Button", "gem", fmt::format("{} free", AdsController::keysPerAd),
+      ui::BottomRight(secondColumn, edge, buttonWidth, height), kit::Tone::Premium);
   OnPress(Registered(gems, DisplayElement::FreeGemsButton, offTheBottom),
           [] { Find<AdsController>().ShowRewardedAd(); });
 
@@ -62,12 +61,14 @@ void AddBottomCorner(ui::Canvas& canvas) {
 
 // As wide as the name needs.
 void AddNamePlate(ui::Canvas& canvas) {
-  auto& plate = kit::BlankButton(canvas, "Name Plate", ui::BottomLeft(edge, edge, 0, 76).HugWidth());
+  auto& plate =
+      kit::BlankButton(canvas, "Name Plate", ui::BottomLeft(edge, edge, 0, 76).HugWidth());
   plate.Object().Add<ui::Stack>(ui::Axis::Horizontal, 10.0F, ui::Insets{18, 0, 20, 8});
   kit::Icon(plate, "Icon", "pencil", ui::Sized(40, 40));
   auto& name = AddNameLabel(plate, ui::Sized(0, 0).HugWidth());
   name.size = 28;
-  Find<UsernameHandler>().usernameViewGameLevel = name;
+  // The start scene, behind which the level is built, has a handler of its own.
+  canvas.Object().Parent().GetBelow<UsernameHandler>(Among::All).usernameViewGameLevel = name;
   OpenOnPress(Registered(plate, DisplayElement::PlayerNamePanel, offTheBottom),
               MenuStatus::UsernameMenu, Via::Display);
 }

@@ -21,7 +21,8 @@ void AddWordmark(ui::ObjectRef parent, const ui::Place& place) {
   auto& wordmark = kit::Box(parent, "Wordmark", place);
   auto& depth = kit::OutlinedLabel(wordmark, "Depth", "Gridwright", ui::Fill().Moved(0, -10));
   depth.colour = theme.text;
-  auto& face = kit::OutlinedLabel(wordmark, "Face", "<color=#ffc933>Grid</color>wright", ui::Fill());
+  auto& face =
+      kit::OutlinedLabel(wordmark, "Face", "<color=#ffc933>Grid</color>wright", ui::Fill());
   for (ui::Label* label : {&depth, &face}) {
     label->size = 170;
     label->outline = 9;
@@ -35,8 +36,8 @@ void AddTitle(SceneObject& start, SceneManagerCustom& manager) {
   AddWordmark(title, ui::TopRight(0, 0, 950, 216));
   kit::Label(title, "Motto", motto, ui::TopRight(0, 214, 950, 56)).size = 40;
 
-  auto& play =
-      kit::PriceButton(canvas, "Play", "play", "Play", ui::Bottom(0, 44, 420, 128), kit::Tone::Main);
+  auto& play = kit::PriceButton(canvas, "Play", "play", "Play", ui::Bottom(0, 44, 420, 128),
+                                kit::Tone::Main);
   play.Caption().size = 60;
   play.OnClick.Subscribe(manager, [&manager] { manager.LoadGame(); });
   kit::Label(canvas, "Version", fmt::format("Version {}", GameVersion()),
@@ -58,7 +59,8 @@ void AddLogoAndFade(SceneManagerCustom& manager) {
   auto& screen = kit::Box(canvas, "Logo Screen");
   kit::Backdrop(screen).Object().Get<ui::Image>().colour = night;
   for (const float size : {760.0F, 620.0F, 490.0F}) {
-    kit::Pill(screen, "Glow", kit::GetTheme().info.WithAlpha(0.08F), ui::Centre(0, 110, size, size));
+    kit::Pill(screen, "Glow", kit::GetTheme().info.WithAlpha(0.08F),
+              ui::Centre(0, 110, size, size));
   }
   kit::Icon(screen, "Logo", "logo", ui::Centre(0, 110, 400, 400));
   AddWordmark(screen, ui::Centre(0, -240, 950, 216));
@@ -72,7 +74,7 @@ void AddLogoAndFade(SceneManagerCustom& manager) {
 void AddOfflineNotice(SceneManagerCustom& manager) {
   auto& canvas = kit::ScreenCanvas(manager, "Offline Canvas", canvas_order::display);
   auto& notice = kit::Pill(canvas, "Offline Notice", kit::GetTheme().text.WithAlpha(0.72F),
-                           ui::BottomLeft(16, 16, 212, 44));
+                           ui::BottomRight(47, 152, 212, 44));
   auto& text = kit::Amount(notice, "Text", "warning", "No internet", ui::Centre(0, 0, 196, 32));
   text.size = kit::GetTheme().smallTextSize;
   text.colour = kit::GetTheme().lightText;

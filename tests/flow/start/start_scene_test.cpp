@@ -26,8 +26,13 @@ TEST(StartScene, LogoFadesInAndOutAndThenUncoversTheNameScreen) {
     float cover;
     bool showsLogo;
   };
-  for (const Moment moment : {Moment{0, 1, true}, {0.5, 0.5, true}, {2.9, 0, true}, {3.5, 0.5, true},
-                              {4.9, 1, true}, {5.5, 0.5, false}, {6.1, 0, false}}) {
+  for (const Moment moment : {Moment{0, 1, true},
+                              {0.5, 0.5, true},
+                              {2.9, 0, true},
+                              {3.5, 0.5, true},
+                              {4.9, 1, true},
+                              {5.5, 0.5, false},
+                              {6.1, 0, false}}) {
     player.Wait(moment.second - player.SecondsPlayed());
     EXPECT_NEAR(start.fadeInOutImage->colour.a, moment.cover, 0.06) << moment.second;
     EXPECT_EQ(player.CanPress("Save Name"), !moment.showsLogo) << moment.second;
@@ -43,6 +48,7 @@ TEST(StartScene, AsksForANameUntilItHasOneAndTheFirstTownKeepsIt) {
     player.Press("Save Name");
     player.EnterTown();
     EXPECT_EQ(player.BuildingAt({-1, 0}), BuildingType::PowerStationL1);
+    EXPECT_TRUE(player.Sees(typed));
     player.Relaunch();
   }
   player.Wait(5.1);
