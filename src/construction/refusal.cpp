@@ -40,6 +40,10 @@ std::string_view RefusalText(Refusal refusal) {
       return "That line is being upgraded. Try again when it is done.";
     case Refusal::ChainChanged:
       return "The line has grown since its upgrade was priced.";
+    case Refusal::NoRoom:
+      return "The warehouse has no room for that much.";
+    case Refusal::LargestCapacity:
+      return "The warehouse is as large as its level allows.";
   }
   return {};
 }

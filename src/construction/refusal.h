@@ -5,7 +5,8 @@
 
 namespace gridwright {
 
-// Why a build, a removal or an upgrade cannot be done. Whatever is refused changes nothing.
+// Why a build, a removal, an upgrade or a purchase cannot be done. Whatever is refused changes
+// nothing.
 enum class Refusal : std::uint8_t {
   None,
   NotBuildable,
@@ -25,6 +26,8 @@ enum class Refusal : std::uint8_t {
   Busy,
   ChainUpgrading,
   ChainChanged,
+  NoRoom,
+  LargestCapacity,
 };
 
 // A sentence for the message line; empty for Refusal::None.

@@ -13,6 +13,7 @@
 #include "scenes/network/network_display.h"
 #include "scenes/network/network_managers.h"
 #include "scenes/saves/add_saves.h"
+#include "scenes/stock/warehouse_shop_screen.h"
 #include "scenes/world/block_grid.h"
 #include "scenes/world/game_state.h"
 #include "scenes/world/landscape.h"
@@ -45,6 +46,7 @@ SceneRecipe LevelScene() {
   steps.emplace_back(AddDisplay);
   steps.emplace_back(AddMinimap);
   steps.emplace_back(AddNetworkDisplay);
+  steps.emplace_back(AddWarehouseShop);
   steps.emplace_back(AddMenus);
   steps.emplace_back(AddDeveloperTools);
 

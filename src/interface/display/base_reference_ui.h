@@ -14,6 +14,7 @@ enum class DisplayElement {
   FreeGemsButton,
   MenuButton,
   ShopButton,
+  WarehousesButton,
   SettingsButton,
   MinimapPanel,
   DialogueBoxPanel,

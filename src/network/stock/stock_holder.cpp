@@ -62,14 +62,29 @@ int IndividualWareHousePowerstationStatus::GetCurrentCapacity() const {
 }
 
 float IndividualWareHousePowerstationStatus::FilledShare() const {
-  return std::clamp(static_cast<float>(currentStock) / static_cast<float>(totalCapacity), 0.0F, 1.0F);
+  return std::clamp(static_cast<float>(currentStock) / static_cast<float>(totalCapacity), 0.0F,
+                    1.0F);
 }
 
 void IndividualWareHousePowerstationStatus::SetIsWarehouseBusy(bool isBusy) {
   isWarehouseBusy = isBusy;
+  PaintLamp(isBusy);
+}
+
+Routine IndividualWareHousePowerstationStatus::BusyStatusIndicatorBlinker() {
+  constexpr double blinkSeconds = 0.2;
+  while (isWarehouseBusy) {
+    PaintLamp(true);
+    co_await Seconds(blinkSeconds);
+    PaintLamp(false);
+    co_await Seconds(blinkSeconds);
+  }
+}
+
+void IndividualWareHousePowerstationStatus::PaintLamp(bool asBusy) const {
   if (!busyStatusIndicator) return;
   const auto& looks = Find<CentralMaterialReference>();
-  const Colour colour = isBusy ? looks.busyLamp : looks.freeLamp;
+  const Colour colour = asBusy ? looks.busyLamp : looks.freeLamp;
   busyStatusIndicator->look.Slot(MaterialSlot::Lamp).material = Material{
       .colour = {colour.r, colour.g, colour.b}, .slot = MaterialSlot::Lamp, .glow = lampGlow};
 }

@@ -32,6 +32,8 @@ class IndividualWareHousePowerstationStatus final : public Component {
   // A warehouse is busy while its van is out or it supplies an upgrade. Its lamp shows which.
   bool IfIsWarehouseBusy() const { return isWarehouseBusy; }
   void SetIsWarehouseBusy(bool isBusy);
+  // Blinks the lamp for as long as the warehouse is busy. In play the lamp is steady.
+  Routine BusyStatusIndicatorBlinker();
 
   bool IsPowerHouse() const;
   GridCoordinate MyCoord() const;
@@ -50,6 +52,8 @@ class IndividualWareHousePowerstationStatus final : public Component {
   Handle<ModelView> busyStatusIndicator;
 
  private:
+  void PaintLamp(bool asBusy) const;
+
   bool isWarehouseBusy = false;
 };
 

@@ -19,7 +19,7 @@ bool TryToUpgradeWarehouse(const BuildingData& warehouse, Pay pay) {
   if (refusal == Refusal::None) {
     refusal = Find<BuildingUpgrade>().UpgradeChain({.chain = chain, .pay = pay, .price = price});
   }
-  if (refusal != Refusal::None) ReportRefusal(refusal);
+  ReportRefusal(refusal);
   return refusal == Refusal::None;
 }
 

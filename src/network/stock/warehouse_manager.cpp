@@ -23,7 +23,6 @@ void WareHouseManager::WareHouseDataChangedEvent() { data->OnWareHouseDataChange
 
 void WareHouseManager::WarehouseDeleted(const IndividualBlock& block) {
   data->indivWareHouseDataDict.Erase(Vector2Serialized::Of(block.Coordinates()));
-  OnWarehouseDeleted.Raise(block.Coordinates());
   WareHouseDataChangedEvent();
 }
 

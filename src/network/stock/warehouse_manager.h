@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/routines/event.h"
 #include "platform/scene/component.h"
 #include "state/blocks/grid_coordinate.h"
 #include "state/saves/saved_maps.h"
@@ -28,9 +27,6 @@ class WareHouseManager final : public Component {
 
   // Has every warehouse write its record afresh.
   void GetAllWarehousesInGame();
-
-  // For the lists that show warehouses.
-  Event<GridCoordinate> OnWarehouseDeleted;
 
  private:
   WareHouseData* data = nullptr;

@@ -7,6 +7,7 @@ inline constexpr int display = 10;
 inline constexpr int buildMenu = 20;
 inline constexpr int window = 30;  // The picker and the stock panel.
 inline constexpr int minimap = 40;
+inline constexpr int warehouseShop = 45;
 inline constexpr int messageLine = 50;
 inline constexpr int highlight = 60;
 inline constexpr int menus = 70;

@@ -14,11 +14,12 @@ void Bind(ui::Button& button, std::function<void()> action) {
 Section AddSection(ui::ObjectRef parent, const std::string& name, std::string title,
                    std::string hint, const ui::Place& place) {
   auto& well = kit::Well(parent, name, place);
-  return {well, kit::Label(well, name + " Title", std::move(title), ui::TopStrip(10, 44, margin)),
-          kit::Caption(well, "Hint", std::move(hint), ui::TopStrip(52, 34, margin))};
+  kit::Label(well, name + " Title", std::move(title), ui::TopStrip(10, 44, margin));
+  return {well, kit::Caption(well, "Hint", std::move(hint), ui::TopStrip(52, 34, margin))};
 }
 
-Stepper AddStepper(ui::ObjectRef parent, float y) {
+Stepper AddStepper(ui::ObjectRef parent) {
+  constexpr float y = firstRow;
   constexpr float width = 92;
   auto& less = kit::IconButton(parent, "Less", "minus", ui::TopLeft(margin, y, width, rowHeight),
                                kit::Tone::Info);
@@ -42,8 +43,8 @@ PayButtons AddPayButtons(ui::ObjectRef parent, float y, const std::function<void
 
 Gauge AddGauge(ui::ObjectRef parent, std::string goodsPicture, const ui::Place& place) {
   auto& box = kit::Box(parent, "Gauge", place);
-  auto& stock = kit::Amount(box, "Held", std::move(goodsPicture), "", ui::TopStrip(0, 44),
-                            ui::Align::Start);
+  auto& stock =
+      kit::Amount(box, "Held", std::move(goodsPicture), "", ui::TopStrip(0, 44), ui::Align::Start);
   SceneObject& figures = stock.Object().Parent();
   kit::Caption(figures, "Of", "of", ui::Sized(0, 0).HugWidth());
   auto& capacity = kit::Label(figures, "Room", "", ui::Sized(0, 0).HugWidth());

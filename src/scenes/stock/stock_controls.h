@@ -11,6 +11,9 @@ namespace gridwright::stock_controls {
 
 inline constexpr float rowHeight = 84;
 inline constexpr float margin = 16;
+// From the top of a section.
+inline constexpr float firstRow = 98;
+inline constexpr float secondRow = firstRow + rowHeight + margin;
 
 // Clicks, then does it.
 void Bind(ui::Button& button, std::function<void()> action);
@@ -18,19 +21,18 @@ void Bind(ui::Button& button, std::function<void()> action);
 // A well with a title and, under that, a line of explanation: its children 0 and 1.
 struct Section {
   ui::Image& well;
-  ui::Label& title;
   ui::Label& hint;
 };
 Section AddSection(ui::ObjectRef parent, const std::string& name, std::string title,
                    std::string hint, const ui::Place& place);
 
-// Three children, "Less", "Amount" and "More", across the parent at `y` from its top.
+// Three children, "Less", "Amount" and "More", in the first row of a section.
 struct Stepper {
   ui::Button& less;
   ui::Label& amount;
   ui::Button& more;
 };
-Stepper AddStepper(ui::ObjectRef parent, float y);
+Stepper AddStepper(ui::ObjectRef parent);
 
 // One child, with the buttons "Pay Money" and "Pay Gems".
 struct PayButtons {

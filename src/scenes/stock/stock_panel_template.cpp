@@ -24,9 +24,6 @@ constexpr float leftEdge = 40;
 constexpr float height = 680;
 constexpr float lift = 16;
 
-constexpr float stepperY = 98;
-constexpr float payY = 198;
-
 struct Goods {
   const char* title;
   const char* picture;
@@ -49,14 +46,14 @@ void AddStockControls(ui::Stack& row, const Goods& goods, IndivWarehouseUpgradeB
   steppers.stockRelatedControl = well.Object();
   steppers.stockSteps = goods.steps;
 
-  const Stepper stepper = AddStepper(well, stepperY);
+  const Stepper stepper = AddStepper(well);
   steppers.stockDecButton = stepper.less;
   steppers.stockDisplayValueUI = stepper.amount;
   steppers.stockIncButton = stepper.more;
   Bind(stepper.less, [&steppers] { steppers.SubFromStockChangeValue(); });
   Bind(stepper.more, [&steppers] { steppers.AddToStockChangeValue(); });
   const PayButtons pay =
-      AddPayButtons(well, payY, [&actions](Pay with) { actions.AddToStockValue(with); });
+      AddPayButtons(well, secondRow, [&actions](Pay with) { actions.AddToStockValue(with); });
   steppers.stockBuyGMButton = pay.money;
   steppers.stockBuySKButton = pay.keys;
   steppers.stockBuyGMDisplayUI = pay.money.Caption();
@@ -76,14 +73,14 @@ void AddCapacityControls(ui::Stack& row, BuildingType type, IndivWarehouseUpgrad
   steppers.capacityRelatedControl = well.Object();
   steppers.capacitySteps = StockSettings::Get().capacity;
 
-  const Stepper stepper = AddStepper(well, stepperY);
+  const Stepper stepper = AddStepper(well);
   steppers.capacityDecButton = stepper.less;
   steppers.capacityDisplayValueUI = stepper.amount;
   steppers.capacityIncButton = stepper.more;
   Bind(stepper.less, [&steppers] { steppers.SubFromCapacityChangeValue(); });
   Bind(stepper.more, [&steppers] { steppers.AddToCapacityChangeValue(); });
   const PayButtons pay =
-      AddPayButtons(well, payY, [&actions](Pay with) { actions.AddToCapacityValue(with); });
+      AddPayButtons(well, secondRow, [&actions](Pay with) { actions.AddToCapacityValue(with); });
   steppers.capacityBuyGMDisplayUI = pay.money.Caption();
   steppers.capacityBuySKDisplayUI = pay.keys.Caption();
 
@@ -128,9 +125,9 @@ void BuildPanel(SceneObject& object, BuildingType type) {
   auto& stage = kit::Box(object, "Stock Panel", ui::Fill().Moved(0, lift));
   auto& whole = kit::Box(stage, "Slider", ui::Left(0, 0, goods.panelWidth, height));
   whole.pivot.x = (shownAt - leftEdge) / goods.panelWidth;
-  auto window = kit::Window(whole, "Window",
-                            fmt::format("{} · Level {}", TitleOf(FamilyOf(type)), LevelOf(type)),
-                            ui::Fill());
+  auto window =
+      kit::Window(whole, "Window",
+                  fmt::format("{} · Level {}", TitleOf(FamilyOf(type)), LevelOf(type)), ui::Fill());
   window.content.Object().SetSiblingIndex(1);
   panel.closeButton = kit::CloseButton(whole);
 
