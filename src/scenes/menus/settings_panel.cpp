@@ -38,10 +38,11 @@ void AddConfirmation(SceneObject& level, SettingsController& settings) {
   settings.failureNotice = failure.Object();
 
   auto& row = kit::Row(window.content, "Answers", ui::BottomStrip(0, 100), theme.largeGap);
-  OnPress(kit::TextButton(row, "Keep Town", "No, keep it", ui::Sized(0, 100), kit::Tone::Go),
-          [&settings] { settings.FinalReset(false); });
   OnPress(kit::TextButton(row, "Erase Town", "Yes, erase it", ui::Sized(0, 100), kit::Tone::Danger),
           [&settings] { settings.FinalReset(true); });
+  // Where the reset button was, so that a double tap erases nothing.
+  OnPress(kit::TextButton(row, "Keep Town", "No, keep it", ui::Sized(0, 100), kit::Tone::Go),
+          [&settings] { settings.FinalReset(false); });
 }
 
 void AddCountdown(SceneObject& level, SettingsController& settings) {

@@ -9,6 +9,7 @@
 #include "platform/controls/controls.h"
 #include "platform/core/application.h"
 #include "platform/core/clock.h"
+#include "platform/input/touchscreen.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/preferences.h"
 #include "playtest/player.h"
@@ -46,7 +47,8 @@ TEST(Reset, WipesCountsDownAndSavesNothingBeforeTheRelaunch) {
   StorePlayerName("Ada");
   player.Press("Settings Button");
   player.Press("Reset Progress");
-  player.Press("Keep Town");
+  player.TapAt(Touchscreen::Get().Position());
+  EXPECT_FALSE(player.CanPress("Erase Town")) << "a double tap answers no";
   EXPECT_EQ(PlayerName(), "Ada");
 
   player.Press("Reset Progress");
