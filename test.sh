@@ -29,3 +29,6 @@ tests/fuzz/fuzz_save_reader.sh 15
 
 step "The real window, played with the mouse"
 tests/window/smoke.sh
+
+step "The real window: captured sound, and the reset's relaunch"
+tests/window/settings.sh

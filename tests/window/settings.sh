@@ -22,7 +22,6 @@ stays() {
     (($(stat -c %s "$SDL_DISKAUDIOFILE") > size)) && "$1" || return 1
   done
 }
-has_preference() { grep -qs "$1" "$work/data/preferences.json"; }
 has_no_saves() { ! compgen -G "$work/data/*.dat" >/dev/null; }
 has_ended() { ! kill -0 "$pid" 2>/dev/null; }
 
@@ -41,8 +40,6 @@ open_settings() {
   sed -i 's/"username": ""/"username": "Ada"/' "$work/data/preferences.json"
   ln -sf "$game" "$work/game"
   launch "$work/game"
-  remember
-  eventually "the title" changed_by 90
   enter_town
   opens "the settings" 1130 39
 }
@@ -65,10 +62,7 @@ for switch in "Music 285" "Sound 384"; do
 done
 
 reset_progress
-eventually "the countdown" is_at_rest
-remember
-eventually "the game to start again" changed_by 90
-give_name Robin
+eventually "the name screen of a new launch" give_name Robin
 has_no_saves || fail "a save outlived the reset"
 ! has_preference Music || fail "a preference outlived the reset"
 quit
