@@ -36,6 +36,7 @@ Routine WarehouseShopStackManager::FollowTheTown() {
 
 void WarehouseShopStackManager::GetAllWarehouSeAndSetInStack() {
   listOfAllWareHouseGameObjects = AllWarehouses();
+  emptyNotice->SetActive(listOfAllWareHouseGameObjects.empty());
   for (SceneObject* entry : listPanel->Children()) entry->Discard();
   for (const auto& warehouse : listOfAllWareHouseGameObjects) {
     Spawn(wareHouseStackPrefab, *listPanel)

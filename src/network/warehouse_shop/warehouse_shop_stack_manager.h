@@ -19,6 +19,7 @@ class WarehouseShopStackManager final : public Component {
   void GetAllWarehouSeAndSetInStack();
 
   Handle<SceneObject> listPanel;
+  Handle<SceneObject> emptyNotice;
   Template wareHouseStackPrefab;
 
  private:

@@ -34,7 +34,7 @@ struct Goods {
 Goods GoodsOf(BuildingType type) {
   const StockSettings& settings = StockSettings::Get();
   if (FamilyOf(type) == BuildingFamily::PowerStation) {
-    return {"Add Coal", "coal", 620, settings.coal};
+    return {"Add Coal", "coal", 780, settings.coal};
   }
   return {"Add Building Material", "bricks", 980, settings.material};
 }

@@ -53,6 +53,10 @@ void AddList(ui::Frame& content) {
   auto& list = kit::List(content, "Warehouse List", ui::Fill({0, 0, offersWidth + margin, 0}));
   auto& manager = list.Object().Add<WarehouseShopStackManager>();
   manager.listPanel = list.Content();
+  manager.emptyNotice = kit::Caption(content, "Empty Notice",
+                                     "You have no warehouse. Build one from the Network menu.",
+                                     ui::Fill({120, 0, offersWidth + margin + 120, 0}))
+                            .Object();
   manager.wareHouseStackPrefab = {
       "Entry", [levelImages](SceneObject& object) { BuildEntry(object, levelImages); }};
 }
