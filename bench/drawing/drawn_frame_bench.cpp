@@ -1,45 +1,50 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
+#include "interface/minimap/mini_map_controller.h"
 #include "platform/drawing/camera.h"
 #include "platform/host/offscreen_host.h"
-#include "playtest/player.h"
+#include "support/frame_times.h"
+#include "support/full_town.h"
+#include "support/scratch_directory.h"
 
 namespace gridwright {
 namespace {
 
-// A whole frame of the town at 1280x720, run and drawn, while the camera moves by `step` each
-// frame. Moving also pays for building the land that comes into view.
-void DrawnFrame(benchmark::State& state, Vec3 step) {
-  using Clock = std::chrono::steady_clock;
-  Player player(StarterTown());
-  player.Wait(5);
+constexpr int frames = 600;
+
+enum class Sight { Still, Panning, WholeMap };
+
+// A whole frame at 1280x720, run, saved and drawn, where the town is thickest. Panning passes
+// through there, and also pays for building the land that comes into view.
+void DrawnFrame(benchmark::State& state, Sight sight) {
+  const ScratchDirectory directory;
+  FullTown town(directory.path, Durability::SurvivesPowerCut, static_cast<int>(state.range(0)));
+  FullTown::Show(town.Thickest());
+  if (sight == Sight::WholeMap) {
+    town.player.Press("Open Map");
+    town.player.Slide("Zoom", MiniMapController::farthestZoom);
+  }
+  const Vec3 step = sight == Sight::Panning ? Vec3(0.3F, 0, 0) : Vec3(0);
+  SceneObject& camera = MainCamera().Object();
+  camera.SetPosition(camera.Position() - step * (frames / 2.0F));
   OffscreenHost host;
   host.Draw();
 
-  SceneObject& camera = MainCamera().Object();
-  std::vector<double> milliseconds;
-  for ([[maybe_unused]] auto iteration : state) {
-    const Clock::time_point start = Clock::now();
+  TimeFrames(state, [&] {
     camera.SetPosition(camera.Position() + step);
-    player.NextFrame();
+    town.NextFrame();
     host.Draw();
-    milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-  }
-  std::ranges::sort(milliseconds);
-  state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-  state.counters["worst_ms"] = milliseconds.back();
+  });
+  town.RequireLive();
 }
 
-constexpr int frames = 300;
+void OfFullTown(benchmark::internal::Benchmark* drawn) {
+  drawn->Arg(FullTown::fullSize)->Iterations(frames)->Unit(benchmark::kMillisecond);
+}
 
-BENCHMARK_CAPTURE(DrawnFrame, Still, Vec3(0))->Iterations(frames)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawnFrame, Panning, Vec3(0.6F, 0, 0.2F))
-    ->Iterations(frames)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawnFrame, Still, Sight::Still)->Arg(1)->Apply(OfFullTown);
+BENCHMARK_CAPTURE(DrawnFrame, Panning, Sight::Panning)->Apply(OfFullTown);
+BENCHMARK_CAPTURE(DrawnFrame, WholeMap, Sight::WholeMap)->Apply(OfFullTown);
 
 }  // namespace
 }  // namespace gridwright

@@ -1,12 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "platform/runtime.h"
 #include "platform/storage/storage.h"
 #include "state/saves/files/decode.h"
 #include "state/saves/files/encode.h"
 #include "state/saves/files/save_files.h"
+#include "support/scratch_directory.h"
 
 namespace gridwright {
 namespace {
@@ -21,12 +20,6 @@ BlockMap FiveHundredBlocks() {
   }
   return blocks;
 }
-
-// Under the working directory, because the temporary one may not be on a disk.
-struct ScratchDirectory {
-  ~ScratchDirectory() { std::filesystem::remove_all(path); }
-  std::string path = "gridwright-benchmark-saves";
-};
 
 void EncodeBlockFile(benchmark::State& state) {
   const BlockMap blocks = FiveHundredBlocks();

@@ -46,7 +46,6 @@ PlayerSetup StarterTown() {
 Player::Player(PlayerSetup chosen)
     : setup(std::move(chosen)), ownsDataDirectory(setup.launch.dataDirectory.empty()) {
   if (ownsDataDirectory) setup.launch.dataDirectory = NewDataDirectory();
-  setup.launch.durability = Durability::SurvivesKill;
   Launch();
 }
 

@@ -96,8 +96,13 @@ class DiskFiles final : public FileOperations {
   }
 
   void Rename(const std::string& from, const std::string& to) override {
-    const int result = renameat(directory.number, from.c_str(), directory.number, to.c_str());
-    Check(result == 0, "replace", to);
+    // Renaming over a file makes ext4 write the new one out first, to protect programs that never
+    // flush. That would double a commit's waits for the disk; swapping the two names does not.
+    const auto move = [&](unsigned how) {
+      return renameat2(directory.number, from.c_str(), directory.number, to.c_str(), how) == 0;
+    };
+    if (IsPlainFile(to) && move(RENAME_EXCHANGE)) return Remove(from);
+    Check(move(0), "replace", to);
   }
 
   void Remove(const std::string& name) override {
@@ -123,6 +128,12 @@ class DiskFiles final : public FileOperations {
   // Non-blocking, so that a pipe under one of our names cannot hang the game.
   Descriptor Open(const std::string& name, int flags) const {
     return Descriptor(openat(directory.number, name.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666));
+  }
+
+  bool IsPlainFile(const std::string& name) const {
+    struct stat status = {};
+    return fstatat(directory.number, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISREG(status.st_mode);
   }
 
   void Check(bool succeeded, const char* action, const std::string& name) const {
