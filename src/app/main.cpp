@@ -18,6 +18,7 @@ Ending Play(CommandLine line) {
   OpenDiskFiles(launch.dataDirectory, launch.durability);
 
   Window window({launch.screenWidth, launch.screenHeight}, line.windowMode);
+  window.Fill(OpeningColour());
   if (line.windowMode == WindowMode::Fullscreen && !line.isSizeGiven) {
     launch.screenWidth = window.Size().x;
     launch.screenHeight = window.Size().y;

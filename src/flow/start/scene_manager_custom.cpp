@@ -36,6 +36,7 @@ Routine SceneManagerCustom::Process() const {
   FadeIN();
   co_await Seconds(2);
   gameLogoScreen->SetActive(false);
+  if (titleScreen) titleScreen->SetActive(true);
   FadeOUT();
 }
 

@@ -23,6 +23,8 @@ class SceneManagerCustom final : public Component {
   static bool IsNetworkAvailable();
 
   std::function<SceneRecipe()> gameScene;
+  // Off until the logo goes, so that nothing is drawn behind it.
+  Handle<SceneObject> titleScreen;
   Handle<SceneObject> usernameScreen;
   // These three are on the surviving object.
   Handle<ui::Image> fadeInOutImage;

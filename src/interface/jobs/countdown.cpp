@@ -8,6 +8,8 @@
 namespace gridwright {
 
 void Timer::Show(int seconds) const {
+  const bool isBuilt = Object().GetAbove<IndividualBlock>().NetworkBuilding() != nullptr;
+  Object().SetLocalPosition(isBuilt ? overBuilding : overSite);
   label->SetText(TimeUnitConverter::GetConvertedTime(seconds));
 }
 

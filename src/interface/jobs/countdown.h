@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "interface/jobs/job.h"
+#include "platform/core/maths.h"
 #include "platform/scene/component.h"
 
 namespace gridwright {
@@ -16,6 +17,9 @@ class Timer final : public Component {
  public:
   void Show(int seconds) const;
 
+  // A standing building may have a badge where a site has its countdown.
+  Vec3 overSite{};
+  Vec3 overBuilding{};
   Handle<ui::Label> label;
 };
 

@@ -101,6 +101,13 @@ glm::ivec2 Window::Size() const {
   return size;
 }
 
+void Window::Fill(Colour colour) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glClearColor(colour.r, colour.g, colour.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  SDL_GL_SwapWindow(window.get());
+}
+
 void Window::Present(const gl::Surface& picture) {
   const Letterbox box(picture.Size(), Size());
   const glm::ivec2 from = box.corner;

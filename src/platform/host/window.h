@@ -3,6 +3,8 @@
 #include <glm/vec2.hpp>
 #include <memory>
 
+#include "platform/core/colour.h"
+
 struct SDL_Window;
 
 namespace gridwright {
@@ -21,6 +23,8 @@ class Window {
 
   // In pixels.
   glm::ivec2 Size() const;
+  // Shows one plain colour, which needs no renderer.
+  void Fill(Colour colour);
   // Shows a picture as large as it fits, between black bars.
   void Present(const gl::Surface& picture);
 

@@ -18,7 +18,8 @@ namespace {
 constexpr int sortOrder = 500;
 // From the block's centre.
 constexpr Vec3 panelPosition{-2, 3.5F, -3.5F};
-constexpr Vec3 countdownPosition{-1.5F, 8, -2.1F};
+constexpr Vec3 countdownOverSite{-1.5F, 8, -2.1F};
+constexpr Vec3 countdownOverBuilding{-1.5F, 4, -2.1F};
 constexpr float slideHeight = 48;
 
 constexpr float panelHeight = 236;
@@ -123,12 +124,13 @@ void BuildActionMenu(SceneObject& object) {
 }
 
 void BuildCountdownCanvas(SceneObject& object) {
-  object.SetLocalPosition(countdownPosition);
   // Behind the panels, which the player can press.
   auto& canvas = kit::WorldCanvas(object, {176, 64}, sortOrder - 1);
   auto& plate = kit::Pill(canvas, "Plate", kit::GetTheme().card, ui::Fill());
-  object.Add<Timer>().label =
-      kit::Amount(plate, "Time Left", "clock", "", ui::Centre(0, 0, 160, 48));
+  auto& timer = object.Add<Timer>();
+  timer.overSite = countdownOverSite;
+  timer.overBuilding = countdownOverBuilding;
+  timer.label = kit::Amount(plate, "Time Left", "clock", "", ui::Centre(0, 0, 160, 48));
 }
 
 }  // namespace

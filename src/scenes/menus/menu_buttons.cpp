@@ -59,7 +59,7 @@ void AddBottomCorner(ui::Canvas& canvas) {
   }
 }
 
-// As wide as the name needs.
+// As wide as the name needs, up to where the guide appears.
 void AddNamePlate(ui::Canvas& canvas) {
   auto& plate =
       kit::BlankButton(canvas, "Name Plate", ui::BottomLeft(edge, edge, 0, 76).HugWidth());
@@ -67,6 +67,8 @@ void AddNamePlate(ui::Canvas& canvas) {
   kit::Icon(plate, "Icon", "pencil", ui::Sized(40, 40));
   auto& name = AddNameLabel(plate, ui::Sized(0, 0).HugWidth());
   name.size = 28;
+  name.widest = 260;
+  name.wraps = true;
   // The start scene, behind which the level is built, has a handler of its own.
   canvas.Object().Parent().GetBelow<UsernameHandler>(Among::All).usernameViewGameLevel = name;
   OpenOnPress(Registered(plate, DisplayElement::PlayerNamePanel, offTheBottom),

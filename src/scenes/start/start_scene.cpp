@@ -30,7 +30,12 @@ void AddWordmark(ui::ObjectRef parent, const ui::Place& place) {
 }
 
 void AddTitle(SceneObject& start, SceneManagerCustom& manager) {
-  auto& canvas = kit::ScreenCanvas(start, "Title Canvas");
+  SceneObject& screen = start.AddChild("Title Screen");
+  screen.SetActive(false);
+  manager.titleScreen = screen;
+  AddTitleIsland(screen);
+
+  auto& canvas = kit::ScreenCanvas(screen, "Title Canvas");
   auto& title = kit::Box(canvas, "Title", ui::Top(0, 30, 1180, 270));
   kit::Icon(title, "Logo", "logo", ui::TopLeft(0, 16, 220, 220));
   AddWordmark(title, ui::TopRight(0, 0, 950, 216));
@@ -54,7 +59,7 @@ void AddLoadingScreen(SceneObject& start) {
 }
 
 void AddLogoAndFade(SceneManagerCustom& manager) {
-  const Colour night = kit::GetTheme().text;
+  const Colour night = OpeningColour();
   auto& canvas = kit::ScreenCanvas(manager, "Logo Canvas", canvas_order::loading + 1);
   auto& screen = kit::Box(canvas, "Logo Screen");
   kit::Backdrop(screen).Object().Get<ui::Image>().colour = night;
@@ -92,6 +97,8 @@ void AddScreens(SceneObject& start) {
 
 }  // namespace
 
-SceneRecipe StartScene() { return {"Start", {AddTitleIsland, AddScreens}}; }
+SceneRecipe StartScene() { return {"Start", {AddScreens}}; }
+
+Colour OpeningColour() { return kit::GetTheme().text; }
 
 }  // namespace gridwright

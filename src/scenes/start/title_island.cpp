@@ -43,13 +43,13 @@ void HangWires(SceneObject& parent, std::vector<Vec3> sockets, Vec3 along) {
 
 }  // namespace
 
-void AddTitleIsland(SceneObject& start) {
-  SceneObject& eye = start.AddChild("Title Camera");
+void AddTitleIsland(SceneObject& parent) {
+  SceneObject& eye = parent.AddChild("Title Camera");
   eye.SetLocalPosition({0, 6.5F, 0});
   eye.SetLocalEuler({25, 35, 0});
   eye.Add<Camera>().size = 24;
 
-  SceneObject& town = start.AddChild("Title Town");
+  SceneObject& town = parent.AddChild("Title Town");
   AddWorkingModel(town, "title_horizon", Vec3(0)).look.shadow = Shadow::None;
   const Model& island = AddWorkingModel(town, "title_island", Vec3(0)).ShownModel();
   std::vector<Vec3> sockets;

@@ -5,6 +5,6 @@
 namespace gridwright {
 
 // The little working town behind the title, from content/models/title.txt, with its camera.
-void AddTitleIsland(SceneObject& start);
+void AddTitleIsland(SceneObject& parent);
 
 }  // namespace gridwright

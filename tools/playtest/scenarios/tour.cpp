@@ -24,8 +24,8 @@ constexpr GridCoordinate pole{0, -1};
 constexpr GridCoordinate industry{1, 0};
 constexpr GridCoordinate woodedPlot{3, 2};
 constexpr GridCoordinate lockedPlot{1, -4};
-// As long as a name may be, in wide letters.
-constexpr const char* longName = "Wilhelmina Wattsworth-Om";
+// As long as a name may be.
+constexpr const char* longName = "Wilhelmina Wattsworthing";
 
 class Tour {
  public:
@@ -122,6 +122,12 @@ class Tour {
     PressAndShow("Stock/More", "power_station_stock");
     player.Press("Stock/Pay Gems");
     player.CloseStockPanel();
+
+    player.Press("Warehouses Button");
+    player.Press("Warehouse List/Choose");
+    PressAndShow("Buy/More", "warehouse_shop");
+    player.Press("Warehouse Shop/Close");
+    player.WaitUntil([this] { return !player.CanPress("Actions"); }, "the panel to fold away");
   }
 
   void Building() {
@@ -131,6 +137,7 @@ class Tour {
     Show("build_payment");
     player.PressPay(woodedPlot, Pay::Money);
     player.WaitForPicker();
+    player.Wait(2);
     Show("warehouse_picker");
     player.PickWarehouse();
     const Block& site = Player::BlockAt(woodedPlot).thisBlockData;
@@ -215,6 +222,7 @@ class Tour {
     player.Wait(3);
     Show("low_balance");
     money.Add(savings);
+    player.Press("Close");
     auto& ranks = Find<HandleRankPointsAndRanks>();
     const int points = GameDataMisc::Get().rankPointsReq.front() + 1;
     ranks.AddToRankPointsBank(points);

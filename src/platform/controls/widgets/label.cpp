@@ -1,11 +1,15 @@
 #include "platform/controls/widgets/label.h"
 
+#include <algorithm>
+
 namespace gridwright::ui {
 
 int Label::LineCount() const { return FitText(text, *this, GetFrame().ResolvedSize()).lineCount; }
 
 std::optional<Vec2> Label::Measure(float width) const {
-  return LayOutText(text, *this, width).size;
+  Vec2 extent = LayOutText(text, *this, width).size;
+  if (widest > 0) extent.x = std::min(extent.x, widest);
+  return extent;
 }
 
 Rect Label::TextRect(const TextLayout& layout, const Placed& placed) const {

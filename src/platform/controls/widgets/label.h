@@ -21,6 +21,9 @@ class Label final : public Control, public TextStyle {
   std::optional<Vec2> Measure(float width) const override;
   void Draw(const Placed& placed, Painting& painting) const override;
 
+  // A frame that hugs the text grows no wider than this, unless it is 0.
+  float widest = 0;
+
   // The screen rectangle that a layout of this label's text covers.
   Rect TextRect(const TextLayout& layout, const Placed& placed) const;
 
