@@ -5,6 +5,7 @@
 #include <cxxopts.hpp>
 
 #include "platform/core/log.h"
+#include "playtest/rules/referee.h"
 #include "playtest/scenarios/scenarios.h"
 #include "playtest/world_report.h"
 
@@ -37,6 +38,7 @@ PlayerSetup SetupFrom(const cxxopts::ParseResult& given, const Scenario& scenari
   setup.launch.seed = given["seed"].as<std::uint64_t>();
   setup.launch.SetScreenSize(given["size"].as<std::string>());
   setup.shotsDirectory = given["shots"].as<std::string>();
+  setup.referee = std::make_shared<Referee>();
   return setup;
 }
 

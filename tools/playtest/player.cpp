@@ -12,6 +12,7 @@
 #include "flow/start/scene_manager_custom.h"
 #include "network/consumers/consumer_building_data.h"
 #include "platform/scene/scene_loader.h"
+#include "playtest/rules/referee.h"
 #include "scenes/level_scene.h"
 #include "scenes/start/start_scene.h"
 #include "state/blocks/grid.h"
@@ -60,7 +61,7 @@ void Player::Launch() {
   host.Connect();
   SceneLoader::Get().LoadNow(setup.entry == Entry::ShortCut ? LevelScene() : StartScene());
   if (setup.entry == Entry::Logo) {
-    runtime->RunFrame();
+    RunFrame();
   } else {
     EnterTown();
   }
@@ -80,19 +81,28 @@ void Player::EnterTown() {
   constexpr int longestLoad = 600 * 60;
   for (int frame = 0; frame == 0 || !WorldStands(); ++frame) {
     Require(frame < longestLoad, "the world to stand");
-    runtime->RunFrame();
+    RunFrame();
   }
 }
 
-void Player::Quit() { runtime.reset(); }
+void Player::Quit() {
+  if (runtime && setup.referee) setup.referee->BeforeQuit();
+  runtime.reset();
+  if (setup.referee) setup.referee->AfterQuit();
+}
 
 void Player::Relaunch() {
   Quit();
   Launch();
 }
 
-void Player::NextFrame() {
+void Player::RunFrame() {
   runtime->RunFrame();
+  if (setup.referee) setup.referee->AfterFrame();
+}
+
+void Player::NextFrame() {
+  RunFrame();
   ++framesPlayed;
   if (afterEachFrame) afterEachFrame();
 }

@@ -23,6 +23,7 @@ class HealthBuilding;
 class IndividualBlock;
 class IndividualWareHousePowerstationStatus;
 class PowerStationWorking;
+class Referee;
 class WarehouseListCanvasScript;
 namespace ui {
 class Button;
@@ -53,6 +54,8 @@ struct PlayerSetup {
   LaunchOptions launch{.durability = Durability::SurvivesKill};
   // Where Picture saves; without one it does nothing.
   std::string shotsDirectory;
+  // Sees every frame and every launch, if there is one. See rules/referee.h.
+  std::shared_ptr<Referee> referee;
   Entry entry = Entry::ShortCut;
 };
 
@@ -169,6 +172,8 @@ class Player {
   static BuildingType BuildingAt(GridCoordinate cell);
 
  private:
+  void RunFrame();
+
   PlayerSetup setup;
   bool ownsDataDirectory = false;
   OffscreenHost host;

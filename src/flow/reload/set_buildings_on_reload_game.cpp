@@ -63,6 +63,7 @@ Routine SetBuildingsOnReloadGame::Reload() {
 
   saves.ReleaseSaves();
   LiveProcessDataChecker::Get().isReloadProcessComplete = true;
+  OnReloaded.Raise();
   Find<AudioManager>().Play("InGame", Looping::Yes);
 }
 

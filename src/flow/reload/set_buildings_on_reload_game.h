@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "flow/reload/saved_town.h"
+#include "platform/routines/event.h"
 #include "platform/scene/component.h"
 
 namespace gridwright {
@@ -17,6 +18,8 @@ class SetBuildingsOnReloadGame final : public Component {
   void Start() override;
 
   int totalBuildingsToBuild = 0;
+  // The town stands exactly as it was saved: nothing has run in it yet.
+  Event<> OnReloaded;
 
  private:
   Routine Reload();

@@ -196,6 +196,10 @@ void JobRunner::SaveSecondsLeft(int seconds) {
                 warehouseSelected ? std::optional(warehouseSelected->MyCoord()) : std::nullopt);
 }
 
+const IndividualWareHousePowerstationStatus* JobRunner::Supplier() const {
+  return warehouseSelected.Get();
+}
+
 WarehouseGarage& JobRunner::Garage() const {
   return warehouseSelected->Object().Get<WarehouseGarage>();
 }

@@ -34,6 +34,9 @@ class JobRunner final : public Component {
   // Null between two jobs.
   const Job* CurrentJob() const { return job ? &*job : nullptr; }
 
+  // The warehouse whose van serves the job, once one is chosen.
+  const IndividualWareHousePowerstationStatus* Supplier() const;
+
   Event<> OnEnded;
 
   Template warehouseListCanvas;

@@ -26,6 +26,7 @@ class Storage : public PerRun<Storage> {
   // Removes the preferences and the chosen files now, and saves nothing for the rest of the run. If
   // the disk refuses, it logs that and returns false, and everything stays as it was.
   bool WipeAndSeal(const DataDirectory::NameFilter& isChosen);
+  bool IsSealed() const { return isSealed; }
 
   // The last moment to write something with this frame's commit.
   Event<> OnCommitting;

@@ -12,6 +12,7 @@ std::span<const Scenario> Scenarios() {
       {"idle", PlayIdle, 10},
       {"build", PlayBuild},
       {"network", PlayNetwork},
+      {"monkey", PlayMonkey, 1200},
       {"tour", PlayTour, 0, Entry::Logo},
   };
   return all;

@@ -21,6 +21,8 @@ void PlayIdle(Player& player, double seconds);
 // On a new town: a warehouse, two consumers, and a chain with a corner and a branch.
 void PlayBuild(Player& player, double seconds);
 void PlayNetwork(Player& player, double seconds);
+// Random play from the launch's seed. It prints what it achieved, and needs a referee.
+void PlayMonkey(Player& player, double seconds);
 // Every screen, panel and prompt; on a saved town, only those that leave its buildings alone.
 void PlayTour(Player& player, double seconds);
 
