@@ -14,6 +14,7 @@
 #include "scenes/network/network_managers.h"
 #include "scenes/saves/add_saves.h"
 #include "scenes/stock/warehouse_shop_screen.h"
+#include "scenes/tutorial/lessons_scene.h"
 #include "scenes/world/block_grid.h"
 #include "scenes/world/game_state.h"
 #include "scenes/world/landscape.h"
@@ -52,6 +53,7 @@ SceneRecipe LevelScene() {
 
   // First launch, reload and lessons.
   steps.emplace_back(AddTownLoading);
+  steps.emplace_back(AddLessons);
 
   steps.shrink_to_fit();
   return recipe;

@@ -33,7 +33,7 @@ cxxopts::Options CommandLine() {
 }
 
 PlayerSetup SetupFrom(const cxxopts::ParseResult& given, const Scenario& scenario) {
-  PlayerSetup setup{.entry = scenario.entry};
+  PlayerSetup setup{.entry = scenario.entry, .lessons = scenario.lessons};
   setup.launch.dataDirectory = given["data-dir"].as<std::string>();
   setup.launch.seed = given["seed"].as<std::uint64_t>();
   setup.launch.SetScreenSize(given["size"].as<std::string>());

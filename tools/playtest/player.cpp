@@ -10,6 +10,7 @@
 #include "flow/reload/loading_screen_manager.h"
 #include "flow/start/ref_loading_screen.h"
 #include "flow/start/scene_manager_custom.h"
+#include "flow/tutorial/tutorial.h"
 #include "network/consumers/consumer_building_data.h"
 #include "platform/scene/scene_loader.h"
 #include "playtest/rules/referee.h"
@@ -33,6 +34,12 @@ bool WorldStands() {
          TryFind<LoadingScreenManager>() == nullptr;
 }
 
+void SkipLessons() {
+  Find<Tutorial>().Object().SetActive(false);
+  SaveStep(TutorialProgress::End);
+  SaveStep(MidGameTutorialProgress::End);
+}
+
 }  // namespace
 
 void Require(bool holds, std::string_view what) {
@@ -42,6 +49,12 @@ void Require(bool holds, std::string_view what) {
 PlayerSetup StarterTown() {
   const char* const shots = std::getenv("GRIDWRIGHT_SHOTS");
   return {.shotsDirectory = shots != nullptr ? shots : ""};
+}
+
+PlayerSetup FreshInstall() {
+  PlayerSetup setup = StarterTown();
+  setup.lessons = Lessons::Given;
+  return setup;
 }
 
 Player::Player(PlayerSetup chosen)
@@ -83,6 +96,7 @@ void Player::EnterTown() {
     Require(frame < longestLoad, "the world to stand");
     RunFrame();
   }
+  if (setup.lessons == Lessons::Skipped) SkipLessons();
 }
 
 void Player::Quit() {

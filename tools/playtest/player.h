@@ -48,6 +48,9 @@ enum class Entry {
   Logo
 };
 
+// Skipped: both lessons count as finished, and the guide does not even say hello.
+enum class Lessons { Skipped, Given };
+
 struct PlayerSetup {
   // Without a data directory the player gets a new one, which goes when the player does.
   // Saves do not wait for the disk, which would only slow a long test down.
@@ -57,10 +60,13 @@ struct PlayerSetup {
   // Sees every frame and every launch, if there is one. See rules/referee.h.
   std::shared_ptr<Referee> referee;
   Entry entry = Entry::ShortCut;
+  Lessons lessons = Lessons::Skipped;
 };
 
 // The town of a first launch. The environment variable GRIDWRIGHT_SHOTS names a shots directory.
 PlayerSetup StarterTown();
+// The same with the tutorial ahead. See guided_player.h.
+PlayerSetup FreshInstall();
 
 // Plays the real scenes without a window, on a virtual clock of 60 frames a second, and by finger:
 // what is hidden, covered or off the screen cannot be pressed. What cannot be done throws

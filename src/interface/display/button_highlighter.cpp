@@ -1,5 +1,6 @@
 #include "interface/display/button_highlighter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/controls/layout/canvas.h"
@@ -26,7 +27,7 @@ float Pulse::Length() const {
 
 float Pulse::AlphaAt(float elapsed) const {
   const float strength = 1 - std::abs(std::fmod(elapsed, 2 * cycleDuration) / cycleDuration - 1);
-  return std::fmin(std::tan(strength), 1.0F);
+  return std::clamp(std::tan(strength), faintest, 1.0F);
 }
 
 void ButtonHighlighter::HighLight(const ui::Frame& control, const Pulse& pulse) {

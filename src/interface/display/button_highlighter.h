@@ -15,6 +15,8 @@ struct Pulse {
   float totalDuration = 0;
   float cycleDuration = 1;
   Colour colour;
+  // The opacity that it falls back to.
+  float faintest = 0;
 };
 
 // Draws a pulsing outline around one thing at a time. Each request stops the one before.

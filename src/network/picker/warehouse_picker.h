@@ -30,6 +30,7 @@ class WarehouseListCanvasScript final : public Component {
   Handle<ui::Label> requiredStockText;
   Handle<ui::Label> promptText;
   Handle<ui::Button> buildORupgeadeButton;
+  Handle<ui::Button> cancelButton;
   Handle<ui::Image> findingIndicator;
   Handle<SceneObject> parentPanelListItems;
   Template entryTemplate;

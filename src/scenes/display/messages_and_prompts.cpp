@@ -15,16 +15,18 @@ namespace {
 
 void AddMessageLine(SceneObject& level) {
   auto& canvas = kit::ScreenCanvas(level, "Message Canvas", canvas_order::messageLine);
-  auto& box = kit::Box(canvas, "Message Box", ui::Bottom(0, 16, 1180, 176));
+  // Four lines high, and narrow enough to stay clear of both halves of the build menu.
+  auto& box = kit::Box(canvas, "Message Box", ui::Bottom(0, 12, 1020, 180));
   Find<BaseReferenceUI>().Register(DisplayElement::DialogueBoxPanel, box, {0, -240});
   // The box comes up unasked, so it never takes a touch that was meant for something behind it.
   box.Object().Add<ui::Group>().takesFinger = false;
-  auto& card = kit::Card(box, "Card", ui::Fill({96, 32, 0, 0}));
-  auto& text = kit::ScrollingText(card, "Message", "", ui::Fill({96, 14, 24, 14}));
+  auto& card = kit::Card(box, "Card", ui::Fill({80, 0, 0, 0}));
+  auto& text = kit::ScrollingText(card, "Message", "", ui::Fill({96, 14, 14, 14}));
   text.size = 30;
 
   auto& line = canvas.Object().Add<DialogueBoxHandler>();
-  line.typingSpeed = 0.015F;
+  // About as fast as people read: the lessons move on soon after a line's last letter.
+  line.typingSpeed = 0.04F;
   line.alertReadingTime = 4;
   line.box = box.Object();
   line.gameInfoDialogueBoxTextUI = text;
@@ -32,7 +34,7 @@ void AddMessageLine(SceneObject& level) {
   line.instructorImage1 = "guide_closed";
   line.instructorImage2 = "guide_open";
   line.instructorImageRef =
-      kit::Icon(box, "Guide", line.instructorImage1, ui::BottomLeft(0, 0, 176, 176));
+      kit::Icon(box, "Guide", line.instructorImage1, ui::BottomLeft(-4, 0, 176, 176));
 }
 
 void AddHighlighter(SceneObject& level) {

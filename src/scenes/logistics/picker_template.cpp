@@ -58,6 +58,7 @@ void AddFooter(WarehouseListCanvasScript& picker, ui::Frame& content) {
   auto& cancel = kit::TextButton(footer, "Cancel", "Cancel", ui::Right(396, 0, 220, footerHeight),
                                  kit::Tone::Plain);
   cancel.OnClick.Subscribe(picker, [&picker] { picker.DestroyButton(); });
+  picker.cancelButton = cancel;
 
   auto& proceed = kit::TextButton(footer, "Continue", "Build/Construct",
                                   ui::Right(0, 0, 380, footerHeight), kit::Tone::Go);

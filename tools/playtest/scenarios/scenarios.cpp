@@ -9,7 +9,8 @@ void PlayIdle(Player& player, double seconds) {
 
 std::span<const Scenario> Scenarios() {
   static constexpr Scenario all[] = {
-      {"idle", PlayIdle, 10},
+      {"idle", PlayIdle, 10, Entry::StartScene, Lessons::Given},
+      {"tutorial", PlayTutorial, 0, Entry::StartScene, Lessons::Given},
       {"build", PlayBuild},
       {"network", PlayNetwork},
       {"monkey", PlayMonkey, 1200},

@@ -13,6 +13,7 @@ struct Scenario {
   void (*play)(Player& player, double seconds);
   double defaultSeconds = 0;
   Entry entry = Entry::StartScene;
+  Lessons lessons = Lessons::Skipped;
 };
 
 std::span<const Scenario> Scenarios();
@@ -25,5 +26,7 @@ void PlayNetwork(Player& player, double seconds);
 void PlayMonkey(Player& player, double seconds);
 // Every screen, panel and prompt; on a saved town, only those that leave its buildings alone.
 void PlayTour(Player& player, double seconds);
+// Both lessons, doing only what the guide says, and then a relaunch.
+void PlayTutorial(Player& player, double seconds);
 
 }  // namespace gridwright
