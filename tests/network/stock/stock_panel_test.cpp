@@ -100,7 +100,8 @@ TEST_F(StockPanel, CapacityAndLevelsAreEachChargedOnceAndOutlastAQuit) {
   player.OpenStockPanel(warehouse);
   EXPECT_FALSE(player.CanPress("Upgrade Level"));
   EXPECT_EQ(PressWhileItCanBe("Stock/More"), 20);
-  EXPECT_EQ(PressWhileItCanBe("Capacity/More"), 20);
+  EXPECT_EQ(PressWhileItCanBe("Capacity/More") * 100,
+            std::min(2000, Level(3).maximumCapacity - Level(3).initialCapacity));
   Look("stock_largest");
 }
 
