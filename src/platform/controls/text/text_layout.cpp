@@ -114,6 +114,13 @@ void DrawText(const TextLayout& layout, const TextStyle& style, Vec2 corner, con
                  GlyphStyle{letter.character, letter.size * placed.scale, spread * placed.scale},
                  {pen, pen}, colour);
   };
+  if (style.outline > 0 && !placed.isInteractable) {
+    // Faded letters would let their own outline show through.
+    for (const Letter& letter : layout.letters) {
+      draw(letter, 0, {0, 0}, style.outlineColour.WithAlpha(letter.colour.a));
+    }
+    return;
+  }
   if (style.outline > 0) {
     // A little lower than its letter, the outline doubles as a shadow.
     const Colour colour = style.outlineColour.WithAlpha(style.outlineColour.a * style.colour.a);
