@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "playtest/rules/referee.h"
 #include "playtest/scenarios/scenarios.h"
 
 namespace gridwright {
@@ -10,6 +11,7 @@ class Tour : public testing::TestWithParam<const char*> {};
 TEST_P(Tour, FindsEveryScreenTidyOnANewTownAndLeavesASavedOneStanding) {
   PlayerSetup setup = StarterTown();
   setup.entry = Entry::Logo;
+  setup.referee = std::make_shared<Referee>();
   setup.launch.SetScreenSize(GetParam());
   Player player(setup);
   PlayTour(player, 0);

@@ -3,7 +3,6 @@
 #include "platform/core/screen.h"
 #include "platform/drawing/screenshots.h"
 #include "platform/host/renderer.h"
-#include "platform/host/smtp.h"
 #include "platform/host/window.h"
 
 namespace gridwright {
@@ -19,7 +18,6 @@ OffscreenHost::~OffscreenHost() = default;
 
 void OffscreenHost::Connect() {
   Screenshots::Get().Connect([this] { return EncodePng(Capture()); });
-  Mail::Get().Connect(SendBySmtp);
 }
 
 void OffscreenHost::Draw() {

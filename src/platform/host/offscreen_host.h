@@ -21,7 +21,7 @@ class OffscreenHost {
   OffscreenHost& operator=(const OffscreenHost&) = delete;
   ~OffscreenHost();
 
-  // Lets the current launch take screenshots and send mail. The host must outlive the launch.
+  // Lets the current launch take screenshots of its own. The host must outlive the launch.
   void Connect();
 
   // Returns once the picture is complete.

@@ -77,6 +77,7 @@ TEST(BugReport, KeepsItsTextThroughFailuresAndArrivesWithItsScreenshot) {
   const ExpectedErrors log;
   const MailServer server("tls");
   Player player(StarterTown());
+  Mail::Get().Connect(SendBySmtp);
   const std::filesystem::path data = player.Setup().launch.dataDirectory;
   const auto sendAndSee = [&](std::string_view answer) {
     player.Press("Send Report");

@@ -2,11 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "interface/minimap/mini_map_controller.h"
 #include "interface/shop/shop_catalogue.h"
 #include "network/production/consumer_processes_handler.h"
 #include "platform/core/application.h"
-#include "platform/services/mail.h"
 #include "platform/services/reachability.h"
 #include "platform/storage/storage.h"
 #include "playtest/scenarios/scenarios.h"
@@ -137,7 +138,7 @@ class Tour {
     Show("build_payment");
     player.PressPay(woodedPlot, Pay::Money);
     player.WaitForPicker();
-    player.Wait(2);
+    player.Wait(3);
     Show("warehouse_picker");
     player.PickWarehouse();
     const Block& site = Player::BlockAt(woodedPlot).thisBlockData;
@@ -198,8 +199,6 @@ class Tour {
     player.Press("Report Bug");
     player.Type("Report Text", "Only passing through on the tour: nothing is wrong.");
     Show("bug_report");
-    // A tour must not mail anybody, whatever its data directory has set up.
-    Mail::Get().Connect(nullptr);
     player.Press("Send Report");
     Show("bug_report_sending");
     ShowOnceSeen("Not sent", "bug_report_failed");
@@ -213,13 +212,13 @@ class Tour {
 
     // Earning and spending this much by finger would take hours.
     Bank& money = GameMoneyBank::Get();
-    const int savings = money.balance;
-    money.Subtract(savings);
+    const int savings = std::exchange(money.balance, 0);
+    money.OnBalanceChanged.Raise();
     player.OpenActions(powerStation);
     player.Press("Upgrade");
     Show("upgrade_payment");
     player.Press("Game Money");
-    player.Wait(3);
+    player.Wait(4);
     Show("low_balance");
     money.Add(savings);
     player.Press("Close");
