@@ -4,9 +4,11 @@
 
 #include <utility>
 
+#include "interface/display/live_update_canvas.h"
 #include "interface/minimap/mini_map_controller.h"
 #include "interface/shop/shop_catalogue.h"
 #include "network/production/consumer_processes_handler.h"
+#include "platform/controls/widgets/label.h"
 #include "platform/core/application.h"
 #include "platform/services/reachability.h"
 #include "platform/storage/storage.h"
@@ -213,7 +215,7 @@ class Tour {
     // Earning and spending this much by finger would take hours.
     Bank& money = GameMoneyBank::Get();
     const int savings = std::exchange(money.balance, 0);
-    money.OnBalanceChanged.Raise();
+    Find<LiveUpdateCanvas>().ViewOf(Resource::GameMoney).amount->SetText("0");
     player.OpenActions(powerStation);
     player.Press("Upgrade");
     Show("upgrade_payment");
