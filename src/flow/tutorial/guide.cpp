@@ -109,6 +109,7 @@ void Guide::Type(std::string line) {
 
 Routine Guide::Lead(Errand errand, Instructions instructions, Move goal) {
   std::optional<GridCoordinate> lookedAt;
+  bool wasTyping = false;
   for (Advice advice = errand.advise(); advice.move < goal; advice = errand.advise()) {
     const std::string_view line = LineFor(advice, instructions);
     if (!line.empty() && line != lastLine && CanSpeak()) Type(std::string(line));
@@ -118,6 +119,9 @@ Routine Guide::Lead(Errand errand, Instructions instructions, Move goal) {
       LookAt(*advice.cell);
     }
     Show(advice);
+    // The player looks up from the line's last word, and should not find the finger resting.
+    const bool isTyping = Find<DialogueBoxHandler>().IsTyping();
+    if (std::exchange(wasTyping, isTyping) && !isTyping) PointAfresh(advice.cell);
     co_await Seconds(glanceSeconds);
   }
   StopPointing();
@@ -136,12 +140,14 @@ Routine Guide::WhileAt(Errand errand, Move move, Routine explanation) {
                std::move(explanation));
 }
 
+void Guide::PointAfresh(std::optional<GridCoordinate> cell) {
+  pointing.Stop();
+  finger->StopAnimatingFinger();
+  if (cell) pointing = Run(KeepPointingAt(*cell));
+}
+
 void Guide::Show(const Advice& advice) {
-  if (advice.cell != shown.cell) {
-    pointing.Stop();
-    finger->StopAnimatingFinger();
-    if (advice.cell) pointing = Run(KeepPointingAt(*advice.cell));
-  }
+  if (advice.cell != shown.cell) PointAfresh(advice.cell);
   if (advice.control != shown.control) Find<ButtonHighlighter>().StopHighLighting();
   sliderFinger->ShowOn(advice.move == Move::Slide ? advice.control->Try<ui::Slider>() : nullptr);
   if (advice.control) Invite(advice);
@@ -153,7 +159,7 @@ void Guide::Invite(const Advice& advice) const {
   auto& highlighter = Find<ButtonHighlighter>();
   if (highlighter.IsHighlighting() || advice.move == Move::Slide) return;
   constexpr float untilStopped = std::numeric_limits<float>::infinity();
-  constexpr float faintest = 0.5F;
+  constexpr float faintest = 0.65F;
   const bool isReward = advice.move == Move::Collect;
   highlighter.HighLight(advice.control->Get<ui::Frame>(),
                         isReward ? Pulse{untilStopped, 1, noticeColour}

@@ -59,6 +59,7 @@ class Guide final : public Component {
   void Type(std::string line);
   void Show(const Advice& advice);
   void Invite(const Advice& advice) const;
+  void PointAfresh(std::optional<GridCoordinate> cell);
   Routine KeepPointingAt(GridCoordinate cell);
 
   std::string lastLine;

@@ -99,7 +99,8 @@ Routine Tutorial::TutorialProcedure(TutorialProgress saved) {
 Routine Tutorial::Greet(TutorialProgress saved) {
   const std::string playerName = ui::Escaped(PlayerName());
   if (saved == TutorialProgress::Start) {
-    co_await guide->Say("Hello " + playerName + ", Welcome to the city", 2);
+    const std::string hello = playerName.empty() ? "Hello" : "Hello " + playerName;
+    co_await guide->Say(hello + ", Welcome to the city", 2);
     co_await guide->Say(
         "Tobrin here, I am here to guide you through the process of how to play the game", 2);
     co_return;

@@ -41,12 +41,12 @@ void AddHighlighter(SceneObject& level) {
   auto& canvas = kit::ScreenCanvas(level, "Highlight Canvas", canvas_order::highlight);
   auto& highlighter = canvas.Object().Add<ButtonHighlighter>();
   highlighter.highlighterImage = kit::Outline(canvas, "Highlight", {}, ui::BottomLeft(0, 0, 0, 0));
-  highlighter.highlighterImage->border = 8;
+  highlighter.highlighterImage->border = 10;
 
   SceneObject& outline = level.AddChild("Ground Highlight");
   outline.SetActive(false);
   highlighter.groundOutline = outline.Add<LineView>();
-  highlighter.groundOutline->width = 1;
+  highlighter.groundOutline->width = 1.8F;
 }
 
 void AddRankPrompt(SceneObject& level) {

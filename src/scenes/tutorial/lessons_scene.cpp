@@ -42,7 +42,7 @@ void AddLessons(SceneObject& level) {
   guide.finger = AddPointingFinger(lessons);
   guide.sliderFinger = AddSliderFinger(lessons);
   guide.noticeColour = Colour::FromBytes(240, 30, 40);
-  guide.invitationColour = Colour::FromBytes(0, 215, 245);
+  guide.invitationColour = Colour::FromBytes(0, 225, 255);
   lessons.Add<Tutorial>();
 }
 

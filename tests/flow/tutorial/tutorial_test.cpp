@@ -5,7 +5,6 @@
 #include "flow/tutorial/lesson_cells.h"
 #include "flow/tutorial/pupil.h"
 #include "flow/tutorial/slider_finger.h"
-#include "interface/canvases/block_canvases.h"
 #include "interface/messages/dialogues_data.h"
 #include "interface/prompts/rank_upgrate_prompt_handler.h"
 #include "network/health/health_building.h"
@@ -25,6 +24,14 @@ using testing::ElementsAre;
 using testing::StartsWith;
 
 bool IsTutorialRunning() { return LiveProcessDataChecker::Get().tutorialRunning; }
+
+void PlaceOverload() {
+  RepairEverything();
+  Place({{ConsumerHotelL1, {3, 0}},
+         {PowerLineL1, {2, -1}},
+         {SubStationL1, {3, -1}},
+         {ConsumerL1, {3, 0}}});
+}
 
 TEST(Tutorial, OpensWithEveryLineInItsTurnAndTheNameAsItWasWritten) {
   Pupil player;
@@ -131,11 +138,7 @@ TEST(Tutorial, OnlySaysWelcomeWhenNoStepIsLeft) {
 
 TEST(MidGameLesson, WaitsForTheTutorialAndHidesItsFingerOnceTheSliderHasMoved) {
   Pupil player;
-  RepairEverything();
-  Place({{ConsumerHotelL1, {3, 0}},
-         {PowerLineL1, {2, -1}},
-         {SubStationL1, {3, -1}},
-         {ConsumerL1, {3, 0}}});
+  PlaceOverload();
   player.Wait(60);
   EXPECT_EQ(player.TimesHeard("Alert"), 0);
 
@@ -151,6 +154,20 @@ TEST(MidGameLesson, WaitsForTheTutorialAndHidesItsFingerOnceTheSliderHasMoved) {
   EXPECT_EQ(SavedMidGameStep(), MidGameTutorialProgress::Start);
   player.Wait(15);
   EXPECT_EQ(SavedMidGameStep(), MidGameTutorialProgress::PowerStationPowerGenerationRaised);
+}
+
+TEST(MidGameLesson, StopsUrgingTheUpgradeWhenTheOverloadIsOver) {
+  Pupil player;
+  PlaceOverload();
+  Player::StockAt(warehouse).AddToCurrentStockProperty(100);
+  SaveStep(End);
+  player.ResumeAt(MidGameTutorialProgress::PowerStationPowerGenerationRaised);
+  player.WaitToHear("Now, click on the powerstation");
+  player.SetPowerLevel(powerStation, 2);
+  player.Wait(5);
+  EXPECT_EQ(Find<DialogueBoxHandler>().Text(), "");
+  player.SetPowerLevel(powerStation, 1);
+  player.WaitToHear("Oh!!!");
 }
 
 TEST(MidGameLesson, CongratulatesOnceEvenAtLevelThree) {
