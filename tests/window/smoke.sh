@@ -16,7 +16,7 @@ refuses "bogus" "$game" --bogus
 refuses "WxH" "$game" --size 12
 refuses "data directory" "$game" --data-dir "$work/log/data"
 refuses "no display" env -u DISPLAY "$game" --data-dir "$work/data"
-refuses "shaders/" env GRIDWRIGHT_CONTENT="$work" "$game" --data-dir "$work/data"
+refuses "cannot be read" env GRIDWRIGHT_CONTENT="$work" "$game" --data-dir "$work/data"
 
 launch "$game"
 eventually "the name screen to take a name" give_name Robin
