@@ -68,7 +68,7 @@ void PressPayButton(Player& player, Pay pay) {
 }
 
 void UseTheControl(Player& player, const Manner& manner) {
-  const Advice advice = Asked();
+  const Advice& advice = Asked();
   TakePicture(player);
   RequireInSight(advice.control->Get<ui::Frame>().ScreenRect(), advice.control->Name());
   if (const auto* slider = advice.control->Try<ui::Slider>()) {
@@ -143,11 +143,11 @@ void FollowTheGuideUntil(Player& player, const Manner& manner,
     player.WaitUntil([&] { return isOver() || rankPrompt.IsActive() || IsAsked(); },
                      "the guide's next instruction", longestSilence);
     if (isOver()) return;
-    const Advice heard = Asked();
+    const auto heard = std::pair(Asked().control, Asked().cell);
     player.Wait(manner.hesitation);
     if (rankPrompt.IsActive()) {
       player.CloseRankPrompt();
-    } else if (IsAsked() && Asked().control == heard.control && Asked().cell == heard.cell) {
+    } else if (IsAsked() && std::pair(Asked().control, Asked().cell) == heard) {
       Asked().control ? UseTheControl(player, manner) : TapAtTheFinger(player);
       // Long enough for the guide to see what has been done.
       for (int frame = 0; frame < 10 && !isOver(); ++frame) player.NextFrame();

@@ -227,7 +227,7 @@ Advice ToCollect(GridCoordinate consumer, GridCoordinate powerStation) {
   if (production->IsCycleRunning()) return WindowInTheWay().value_or(Advice{Move::Hold});
   if (const auto repair = ToRepairChainOf(station->Object().Get<BuildingData>())) return *repair;
   const int oneBurn = std::max(1, station->GetPowerStationCoalNeedEveryInterval());
-  const Advice refuel = ToStock(powerStation, oneBurn);
+  Advice refuel = ToStock(powerStation, oneBurn);
   if (refuel.move == Move::Impossible) return refuel;
   if (refuel.move == Move::Done) return {Move::Hold};
   return AsDetour(refuel, DialoguesData::Get().powerStationNotSufficientStockText);
