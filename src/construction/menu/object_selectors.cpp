@@ -23,7 +23,7 @@ void ObjectSelectors::Start() {
 
 void ObjectSelectors::Press(BuildingType type) {
   PlaySound("ShortClick");
-  CloseOpenCanvases();
+  DeleteExistingCanvasIfAny();
   Object().Get<SelectorsActivationManager>().SelectorsRetractionTimer(true);
   SelectBuilding(type == selectedBuilding ? BuildingType::Null : type);
 }
@@ -34,6 +34,11 @@ void ObjectSelectors::SelectBuilding(BuildingType type) {
   for (const SelectorButton& selector : buttons) {
     selector.highlighter->SetActive(selector.type == type);
   }
+}
+
+void ObjectSelectors::SelectorButtonHighlightingStatus(bool status, std::size_t childPosition) {
+  UnHighlightAllButtons();
+  buttons.at(childPosition).highlighter->SetActive(status);
 }
 
 ui::Button* ObjectSelectors::GetSelectorButton(BuildingType type) const {

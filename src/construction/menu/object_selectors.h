@@ -35,6 +35,8 @@ class ObjectSelectors final : public Component {
   // Chooses a type as its button would, but never unchooses it. Null clears the choice.
   void SelectBuilding(BuildingType type);
   void UnHighlightAllButtons() { SelectBuilding(BuildingType::Null); }
+  // Clears the choice, and then lights the button at this place in `buttons` without choosing it.
+  void SelectorButtonHighlightingStatus(bool status, std::size_t childPosition);
 
   // The button of the type's family, or null.
   ui::Button* GetSelectorButton(BuildingType type) const;

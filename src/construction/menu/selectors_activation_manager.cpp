@@ -36,6 +36,11 @@ void SelectorsActivationManager::SelectorsRetractionTimer(bool toStart) {
   });
 }
 
+void SelectorsActivationManager::MaskVisibility(bool isVisible) const {
+  powerSupply.mask->SetActive(isVisible);
+  consumerBuildings.mask->SetActive(isVisible);
+}
+
 void SelectorsActivationManager::Toggle(SelectorPanel& side) {
   if (side.state == State::Extended) {
     Run(Close(&side));
@@ -47,6 +52,7 @@ void SelectorsActivationManager::Toggle(SelectorPanel& side) {
 
 Routine SelectorsActivationManager::Open(SelectorPanel* side) {
   side->state = State::Opening;
+  side->retractButton->interactable = true;
   MakeRoom(true);
   side->mask->SetActive(true);
   co_await ui::MoveTo(*side->panel, {0, 0}, 0.25F).Finished();
@@ -57,6 +63,7 @@ Routine SelectorsActivationManager::Open(SelectorPanel* side) {
 
 Routine SelectorsActivationManager::Close(SelectorPanel* side) {
   side->state = State::Closing;
+  side->retractButton->interactable = false;
   co_await ui::MoveTo(*side->retractButton, side->hiddenButtonPosition, 0.1F).Finished();
   side->retractButton->Object().SetActive(false);
   co_await ui::MoveTo(*side->panel, side->hiddenPanelPosition, 0.1F).Finished();

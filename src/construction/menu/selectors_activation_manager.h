@@ -36,6 +36,9 @@ class SelectorsActivationManager final : public Component {
   // Starts the wait for the retraction afresh, or stops it.
   void SelectorsRetractionTimer(bool toStart);
 
+  // Shows or hides both panels where they are.
+  void MaskVisibility(bool isVisible) const;
+
   SelectorPanel powerSupply;
   SelectorPanel consumerBuildings;
 

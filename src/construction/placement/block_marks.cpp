@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "construction/placement/placement_rules.h"
 #include "platform/scene/scene.h"
 #include "state/blocks/individual_block.h"
 #include "state/chains/gameobject_sequence_data.h"
@@ -47,13 +48,12 @@ void UpdateRoads(IndividualBlock& block) {
 }
 
 void RecordPredecessor(IndividualBlock& block, const IndividualBlock& predecessor) {
+  Block& record = block.thisBlockData;
   const auto isAnother = [&](const IndividualBlock* neighbour) {
-    const Block& record = neighbour->thisBlockData;
     return neighbour != &predecessor &&
-           (record.hasPowerStation || record.hasSubStation || record.hasPowerLine);
+           CanFeed(FamilyOf(neighbour->thisBlockData.buildingType), FamilyOf(record.buildingType));
   };
   if (std::ranges::none_of(block.EdgeNeighbours(), isAnother)) return;
-  Block& record = block.thisBlockData;
   record.isDataAdded = true;
   record.parentWaitWarehouse_X = predecessor.Coordinates().x;
   record.parentWaitWarehouse_Y = predecessor.Coordinates().y;

@@ -24,7 +24,7 @@ bool FacesAway(const IndividualBlock& block, BuildingType type) {
   return driveway != nullptr && driveway == block.Neighbour({0, 1});
 }
 
-void HurryRise(SceneObject& building, BuildingType type, Pay pay) {
+void FuilfilFastOrSlowInstantiation(SceneObject& building, BuildingType type, Pay pay) {
   if (!IsNetworkBuilding(type) || FamilyOf(type) == BuildingFamily::WareHouse) return;
   auto& rise = building.Get<BuildingRise>();
   if (pay == Pay::Keys) rise.CancelWaitTime();
@@ -69,7 +69,7 @@ void ObjectsInstantiator::Replace(BuildingData& old, BuildingType type, Pay pay)
   block.thisBlockData.hasInstantiated = false;
   SceneObject& building = Create(block, type);
   building.SetLocalRotation(old.Object().LocalRotation());
-  HurryRise(building, type, pay);
+  FuilfilFastOrSlowInstantiation(building, type, pay);
   Find<GameobjectSequenceData>().ReplaceInChain(old, building.Get<BuildingData>());
   old.Object().Discard();
 }
@@ -78,14 +78,12 @@ SceneObject& ObjectsInstantiator::Place(const BuildOrder& order, IndividualBlock
   IndividualBlock& block = *order.block;
   SceneObject& building = Create(block, order.type);
   MarkBuilt(block, order.type, predecessor);
-  HurryRise(building, order.type, order.pay);
+  FuilfilFastOrSlowInstantiation(building, order.type, order.pay);
   if (auto* const data = building.Try<BuildingData>()) {
     Register(*data, order, predecessor);
   } else {
-    auto& registry = Find<GameobjectSequenceData>();
-    registry.AddDataToDictOfGameobjectBuildingTypeForConsumers(block.thisBlockData, order.pay,
-                                                               order.type);
-    registry.AddDataToDictOfGameobjectBlockDataDict(block.thisBlockData);
+    Find<GameobjectSequenceData>().AddDataToDictOfGameobjectBuildingTypeForConsumers(
+        block.thisBlockData, order.pay, order.type);
   }
   return building;
 }

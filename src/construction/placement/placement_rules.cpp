@@ -19,8 +19,23 @@ bool AnyNeighbour(const IndividualBlock& block, Test test) {
   });
 }
 
+Refusal AdjacentBlocksCheckerForPowerstation(const IndividualBlock& block) {
+  const auto isFreeSide = [](const Block& next) { return !next.hasPowerStation; };
+  return Unless(AnyNeighbour(block, isFreeSide), Refusal::AmongPowerStations);
+}
+
+Refusal AdjacentBlocksCheckerForWareHouse(const IndividualBlock& block) {
+  const auto isInTheWay = [](const Block& next) { return next.hasWarehouse; };
+  return Unless(!AnyNeighbour(block, isInTheWay), Refusal::BesideWarehouse);
+}
+
+Refusal AdjacentBlocksCheckerForConsumer(const IndividualBlock& block) {
+  const auto isInTheWay = [](const Block& next) { return next.hasPowerStation || next.isConsumer; };
+  return Unless(!AnyNeighbour(block, isInTheWay), Refusal::BesideStationOrConsumer);
+}
+
 // The consumer station has one level, and serves them all.
-bool FitsLevel(BuildingType type, const BuildingData& predecessor) {
+bool IfTwoGameobjectsAreOfSameLevel(BuildingType type, const BuildingData& predecessor) {
   return type == BuildingType::ConsumerL1 || LevelOf(type) == predecessor.myLevel;
 }
 
@@ -30,7 +45,7 @@ SiteVerdict FindPredecessor(const IndividualBlock& block, BuildingType type, Ref
   for (IndividualBlock* neighbour : block.EdgeNeighbours()) {
     if (!CanHangFrom(type, *neighbour)) continue;
     const BuildingData& building = *neighbour->NetworkBuilding();
-    if (!FitsLevel(type, building)) continue;
+    if (!IfTwoGameobjectsAreOfSameLevel(type, building)) continue;
     if (LiveProcessDataChecker::Get().IsUpgrading(building.sequenceOfBuilding)) {
       if (verdict.predecessor == nullptr) verdict.refusal = Refusal::ChainUpgrading;
       continue;
@@ -70,33 +85,32 @@ SiteVerdict CheckSite(const IndividualBlock& block, BuildingType type) {
     case BuildingFamily::ConsumerStation:
       return FindPredecessor(block, type, Refusal::NoSubStation);
     case BuildingFamily::PowerStation:
-      return {Unless(AnyNeighbour(block, [](const Block& next) { return !next.hasPowerStation; }),
-                     Refusal::AmongPowerStations)};
+      return {AdjacentBlocksCheckerForPowerstation(block)};
     case BuildingFamily::WareHouse:
-      return {Unless(!AnyNeighbour(block, [](const Block& next) { return next.hasWarehouse; }),
-                     Refusal::BesideWarehouse)};
-    default: {
-      const auto isInTheWay = [](const Block& next) {
-        return next.hasPowerStation || next.isConsumer;
-      };
-      return {Unless(!AnyNeighbour(block, isInTheWay), Refusal::BesideStationOrConsumer)};
-    }
+      return {AdjacentBlocksCheckerForWareHouse(block)};
+    default:
+      return {AdjacentBlocksCheckerForConsumer(block)};
+  }
+}
+
+bool CanFeed(BuildingFamily predecessor, BuildingFamily successor) {
+  using enum BuildingFamily;
+  switch (successor) {
+    case SubStation:
+      return predecessor == PowerStation || predecessor == PowerLine;
+    case PowerLine:
+      return predecessor == SubStation || predecessor == PowerLine;
+    case ConsumerStation:
+      return predecessor == SubStation;
+    default:
+      return false;
   }
 }
 
 bool CanHangFrom(BuildingType type, const IndividualBlock& predecessor) {
   const Block& record = predecessor.thisBlockData;
-  const bool isFreePole = record.hasPowerLine && !record.hasAdjacent;
-  switch (FamilyOf(type)) {
-    case BuildingFamily::SubStation:
-      return record.hasPowerStation || isFreePole;
-    case BuildingFamily::PowerLine:
-      return record.hasSubStation || isFreePole;
-    case BuildingFamily::ConsumerStation:
-      return record.hasSubStation;
-    default:
-      return false;
-  }
+  const bool isTakenPole = record.hasPowerLine && record.hasAdjacent;
+  return CanFeed(FamilyOf(record.buildingType), FamilyOf(type)) && !isTakenPole;
 }
 
 }  // namespace gridwright

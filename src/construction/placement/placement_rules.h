@@ -21,7 +21,11 @@ Refusal CheckGround(const IndividualBlock& block, BuildingType type);
 // edge with this one. Changes nothing.
 SiteVerdict CheckSite(const IndividualBlock& block, BuildingType type);
 
-// Whether the building on `predecessor` can take a successor of this type, whatever their levels.
+// Whether a building of one family may ever follow one of the other in a chain.
+bool CanFeed(BuildingFamily predecessor, BuildingFamily successor);
+
+// Whether the building on `predecessor` can take a successor of this type now, whatever their
+// levels. A pole carries only one.
 bool CanHangFrom(BuildingType type, const IndividualBlock& predecessor);
 
 }  // namespace gridwright

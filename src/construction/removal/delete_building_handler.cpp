@@ -15,10 +15,6 @@
 namespace gridwright {
 namespace {
 
-const Chain& MembersOf(int chain) {
-  return Find<GameobjectSequenceData>().GetGameobjectSeriesUsingSequence(chain);
-}
-
 // Whatever still reaches a consumer station stays complete, and gets its current back.
 void ResettleChain(int chain) {
   auto& registry = Find<GameobjectSequenceData>();
@@ -75,11 +71,7 @@ void DeleteBuildingHandler::Remove(BuildingData& building) {
   registry.DeleteIndieElementFromDictGameObjects(building);
   object.Discard();
   MarkCleared(block);
-  if (block.thisBlockData.isConsumer) {
-    registry.AddDataToDictOfGameobjectBlockDataDict(block.thisBlockData);
-  } else {
-    registry.DeleteIndieBlocks(block.Coordinates());
-  }
+  registry.DeleteIndieBlocks(block.Coordinates());
   Find<BuildingHealthData>().RemoveHealthFromDict(object.Name());
   if (object.Try<IndividualWareHousePowerstationStatus>() != nullptr) {
     Find<WareHouseManager>().WarehouseDeleted(block);

@@ -33,13 +33,13 @@ bool IfWithinHighestRankArea(const IndividualBlock& block) {
 
 bool IsAnythingRising() { return LiveProcessDataChecker::Get().isInstantiating; }
 
-void ShowPanelOrActionMenu(IndividualBlock& block) {
+void HandleOccupiedBlockClick(IndividualBlock& block) {
   const BuildingData& building = *block.NetworkBuilding();
   if (auto* const panel = building.Object().Child(0).Try<BuildingCanvasDataSetter>()) {
-    CloseOpenCanvases();
+    DeleteExistingCanvasIfAny();
     panel->HideCanvasCloseButton(true);
   } else if (!LiveProcessDataChecker::Get().IsUpgrading(building.sequenceOfBuilding)) {
-    OpenActionMenu(block);
+    InstantiateDuoCanavs(block);
   }
 }
 
@@ -89,37 +89,37 @@ void GridClickDetector::Route(IndividualBlock& block) {
   const Block& record = block.thisBlockData;
   if (record.isTimerActive || record.isBusy) return;
   if (!record.isTrees && !record.isOccupied) {
-    HandleFreeBlockClick(block);
+    HandleUnoccupiedBlockClick(block);
     return;
   }
   PlaySound("Blip");
   if (IsAnythingRising()) return;
   if (record.isTrees) {
-    OpenPaymentCanvas(block, BuildingType::Null);
+    InstantiateGmskCanvas(block, BuildingType::Null);
   } else {
-    ShowPanelOrActionMenu(block);
+    HandleOccupiedBlockClick(block);
   }
 }
 
-void GridClickDetector::HandleFreeBlockClick(IndividualBlock& block) {
+void GridClickDetector::HandleUnoccupiedBlockClick(IndividualBlock& block) {
   auto& menu = Find<ObjectSelectors>();
   const BuildingType chosen = menu.SelectedBuilding();
   const bool isChosen = chosen != BuildingType::Null;
   if (isChosen && CheckSite(block, chosen).refusal != Refusal::None) {
-    Highlight(block, blockRedMaterial);
+    HighlightCurrentSelectedBlock(block, blockRedMaterial);
     PlaySound("Error");
     return;
   }
   // Opening a canvas closes the last one, which takes the highlight with it.
   if (isChosen && !IsAnythingRising()) {
-    OpenPaymentCanvas(block, chosen);
+    InstantiateGmskCanvas(block, chosen);
     menu.NoteOffer(block);
   }
-  Highlight(block, isChosen ? blockGreenMaterial : blockBlueMaterial);
+  HighlightCurrentSelectedBlock(block, isChosen ? blockGreenMaterial : blockBlueMaterial);
   PlaySound("Blip");
 }
 
-void GridClickDetector::Highlight(IndividualBlock& block, Colour colour) {
+void GridClickDetector::HighlightCurrentSelectedBlock(IndividualBlock& block, Colour colour) {
   currentHighlightedBlock = &block;
   block.ShowHighlight(colour);
 }

@@ -42,8 +42,8 @@ class GridClickDetector final : public Component {
  private:
   bool Enter(IndividualBlock& block);
   void Route(IndividualBlock& block);
-  void HandleFreeBlockClick(IndividualBlock& block);
-  void Highlight(IndividualBlock& block, Colour colour);
+  void HandleUnoccupiedBlockClick(IndividualBlock& block);
+  void HighlightCurrentSelectedBlock(IndividualBlock& block, Colour colour);
 
   IndividualBlock* currentHighlightedBlock = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "construction/upgrade/building_upgrade.h"
 
 #include "construction/payment.h"
+#include "construction/placement/block_marks.h"
 #include "construction/placement/objects_instantiator.h"
 #include "construction/work_in_progress.h"
 #include "network/health/health_building.h"
@@ -11,10 +12,6 @@
 
 namespace gridwright {
 namespace {
-
-const Chain& MembersOf(int chain) {
-  return Find<GameobjectSequenceData>().GetGameobjectSeriesUsingSequence(chain);
-}
 
 // Another job may have added to a supply chain between its pricing and its reservation.
 bool IsUnderpriced(const UpgradeOrder& order) {
@@ -44,6 +41,8 @@ void SaveAsUpgraded(int chain) {
   for (const auto& member : MembersOf(chain)) {
     Block& record = member->GetBlock().thisBlockData;
     record.buildingType = UpgradedType(member->typeOfBuilding);
+    if (!RecordedPredecessor(record))
+      record.parentWaitWarehouse_X = record.parentWaitWarehouse_Y = 0;
     Find<GameobjectSequenceData>().AddDataToDictOfGameobjectBlockDataDict(record);
     member->Object().Get<HealthBuilding>().SetHealth(HealthBuilding::defaultHealth);
   }
@@ -69,7 +68,8 @@ void BuildingUpgrade::ToggleIsBUsysStatus(int chain, bool isBusy) {
   }
 }
 
-Refusal BuildingUpgrade::UpgradeChain(const UpgradeOrder& order) {
+Refusal BuildingUpgrade::CallEnumeratorForUpgradingAllGameObjectsOfSequence(
+    const UpgradeOrder& order) {
   if (chainsBeingRebuilt.contains(order.chain)) return Refusal::ChainUpgrading;
   if (!LiveProcessDataChecker::Get().IsUpgrading(order.chain)) {
     if (const Refusal refusal = CheckUpgrade(order.chain); refusal != Refusal::None) return refusal;

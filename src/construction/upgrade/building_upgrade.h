@@ -25,7 +25,7 @@ struct UpgradeOrder {
 // serves the whole scene: `Find<BuildingUpgrade>()`.
 //
 // A job with a van calls CheckUpgrade and ToggleIsBUsysStatus(chain, true) when the van leaves, and
-// UpgradeChain when it is time to build. The upgrade has ended when
+// hands in its order when it is time to build. The upgrade has ended when
 // `LiveProcessDataChecker::Get().IsUpgrading(chain)` no longer holds.
 class BuildingUpgrade final : public Component {
  public:
@@ -38,7 +38,7 @@ class BuildingUpgrade final : public Component {
 
   // All or nothing: the price, the material and the new levels are saved within the call, and the
   // buildings then change one by one. A refusal changes nothing but ends the reservation.
-  Refusal UpgradeChain(const UpgradeOrder& order);
+  Refusal CallEnumeratorForUpgradingAllGameObjectsOfSequence(const UpgradeOrder& order);
 
   // Seconds between two buildings of one upgrade.
   float waitingTimeForUpgradation = 1;

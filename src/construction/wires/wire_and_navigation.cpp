@@ -31,11 +31,12 @@ void WireAndNavigation::CheckForRotation() {
       .stepToPredecessor = predecessor.GetBlock().Coordinates() - building.GetBlock().Coordinates(),
       .predecessorAngle = AngleOf(predecessor.Object()),
   });
-  if (turns.building) TurnTo(*turns.building);
-  if (turns.predecessor) predecessor.Object().Get<WireAndNavigation>().TurnTo(*turns.predecessor);
+  if (turns.building) UpdateWireAndObject(*turns.building);
+  if (turns.predecessor)
+    predecessor.Object().Get<WireAndNavigation>().UpdateWireAndObject(*turns.predecessor);
 }
 
-void WireAndNavigation::TurnTo(int angle) {
+void WireAndNavigation::UpdateWireAndObject(int angle) {
   Object().SetLocalEuler({0, angle, 0});
   RedrawWiresAround();
 }

@@ -20,7 +20,7 @@ class WireAndNavigation final : public Component {
   std::vector<Handle<Wire>> spans;
 
  private:
-  void TurnTo(int angle);
+  void UpdateWireAndObject(int angle);
   void RedrawOwnWires();
   void RedrawWiresAround();
 };

@@ -1,7 +1,5 @@
 #include "flow/reload/fast_instantiate_on_reload.h"
 
-#include <algorithm>
-
 #include "construction/placement/objects_instantiator.h"
 #include "construction/placement/placement_rules.h"
 #include "network/health/health_building.h"
@@ -40,7 +38,7 @@ void RestoreHealthAndStock(SceneObject& building, const SavedBuilding& saved) {
     const StockRecord* const stock = Find<WareHouseData>().indivWareHouseDataDict.Find(key);
     if (stock == nullptr) return;
     auto& holder = building.Get<IndividualWareHousePowerstationStatus>();
-    holder.totalCapacity = std::max(holder.totalCapacity, stock->totalCapacity);
+    if (stock->totalCapacity > 0) holder.totalCapacity = stock->totalCapacity;
     holder.currentStock = stock->currentStock;
   } else if (const auto* health = Find<BuildingHealthData>().dictBuildingHealthVec2Ser.Find(key)) {
     building.Get<HealthBuilding>().SetHealth(health->health);

@@ -3,9 +3,9 @@
 #include "flow/reload/set_buildings_on_reload_game.h"
 #include "flow/reload/text_pulse.h"
 #include "platform/controls/layout/canvas.h"
-#include "platform/controls/tweens.h"
 #include "platform/controls/widgets/image.h"
 #include "platform/controls/widgets/label.h"
+#include "platform/scene/scene.h"
 #include "state/status/live_process_data_checker.h"
 
 namespace gridwright {
@@ -33,7 +33,10 @@ Routine LoadingScreenManager::LoadingAnimation() {
 
 Routine LoadingScreenManager::FadeOut() {
   percentageSlider->Object().Parent().SetActive(false);
-  co_await ui::FadeTo(*loadingScreenImage, 0, 1, Ease::Linear).Finished();
+  for (int tenths = 9; tenths >= 0; --tenths) {
+    loadingScreenImage->alpha = static_cast<float>(tenths) / 10;
+    co_await Seconds(0.1);
+  }
   Object().SetActive(false);
 }
 

@@ -8,8 +8,6 @@
 namespace gridwright {
 namespace {
 
-GridCoordinate CellOf(Vector2Serialized key) { return {key.GridX(), key.GridY()}; }
-
 void AddConsumers(std::vector<SavedBuilding>& town, ConsumerMap consumers, const BlockMap& blocks) {
   for (const auto& [key, record] : blocks) {
     if (record.ToBlock().isConsumer && !consumers.Contains(key)) {
@@ -19,7 +17,7 @@ void AddConsumers(std::vector<SavedBuilding>& town, ConsumerMap consumers, const
   for (const auto& [key, number] : consumers) {
     const auto type = BuildingTypeFromNumber(number);
     const bool isSound = type && IsConsumerBuilding(*type);
-    town.push_back({CellOf(key), isSound ? *type : BuildingType::ConsumerIndustryL1});
+    town.push_back({key.Cell(), isSound ? *type : BuildingType::ConsumerIndustryL1});
   }
 }
 
@@ -58,9 +56,9 @@ std::vector<SavedBuilding> SavedBuildings(const ChainNamesMap& chains, const Blo
   }
 
   for (const auto& [key, record] : blocks) {
-    if (!IsNetworkBuilding(record.typeOfBuilding) || listed.contains(CellOf(key))) continue;
+    if (!IsNetworkBuilding(record.typeOfBuilding) || listed.contains(key.Cell())) continue;
     town.push_back(
-        {CellOf(key), record.typeOfBuilding, std::nullopt, RecordedPredecessor(record.ToBlock())});
+        {key.Cell(), record.typeOfBuilding, std::nullopt, RecordedPredecessor(record.ToBlock())});
   }
   return town;
 }

@@ -23,7 +23,7 @@ void RestoreTrees(const std::vector<SavedBuilding>& town) {
   const Grid& grid = Find<Grid>();
   const auto& registry = Find<GameobjectSequenceData>();
   for (const auto& [key, isTrees] : registry.dictOfGameobjectBlockDataForTrees) {
-    IndividualBlock* const block = grid.BlockAt({key.GridX(), key.GridY()});
+    IndividualBlock* const block = grid.BlockAt(key.Cell());
     if (block != nullptr) block->thisBlockData.isTrees = isTrees;
   }
 
@@ -35,7 +35,7 @@ void RestoreTrees(const std::vector<SavedBuilding>& town) {
   };
   for (const SavedBuilding& building : town) clear(building.cell);
   for (const auto& [key, record] : registry.dictOfGameobjectBlockData) {
-    if (record.ToBlock().isTimerActive) clear({key.GridX(), key.GridY()});
+    if (record.ToBlock().isTimerActive) clear(key.Cell());
   }
 }
 

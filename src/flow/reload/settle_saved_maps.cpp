@@ -9,9 +9,7 @@
 namespace gridwright {
 namespace {
 
-IndividualBlock* BlockAt(Vector2Serialized key) {
-  return Find<Grid>().BlockAt({key.GridX(), key.GridY()});
-}
+IndividualBlock* BlockAt(Vector2Serialized key) { return Find<Grid>().BlockAt(key.Cell()); }
 
 template <class Value, class Test>
 void KeepWhere(CoordinateMap<Value>& map, Test isKept) {

@@ -11,14 +11,14 @@
 
 namespace gridwright {
 
-void OpenPaymentCanvas(IndividualBlock& block, BuildingType selected) {
-  OpenPaymentCanvas(block.thisBlockData.isTrees ? Job::ClearTrees(block)
-                                                : Job::Build(block, selected));
+void InstantiateGmskCanvas(IndividualBlock& block, BuildingType selected) {
+  InstantiateGmskCanvas(block.thisBlockData.isTrees ? Job::ClearTrees(block)
+                                                    : Job::Build(block, selected));
 }
 
-void OpenPaymentCanvas(const Job& job) {
+void InstantiateGmskCanvas(const Job& job) {
   if (IsPickerOpen()) return;
-  CloseOpenCanvases();
+  DeleteExistingCanvasIfAny();
   SceneObject* const canvas =
       Find<ObjectPoolNew>().GetPooledObject(PooledObjects::GmskCanvas, *job.block);
   if (canvas == nullptr) {
@@ -28,19 +28,19 @@ void OpenPaymentCanvas(const Job& job) {
   canvas->Get<GmskCanvas>().Offer(job);
 }
 
-void OpenActionMenu(IndividualBlock& block) {
+void InstantiateDuoCanavs(IndividualBlock& block) {
   const BuildingData* const building = block.NetworkBuilding();
   if (building == nullptr || IsPickerOpen()) return;
   if (LiveProcessDataChecker::Get().IsUpgrading(building->sequenceOfBuilding)) {
     ReportRefusal(Refusal::ChainUpgrading);
     return;
   }
-  CloseOpenCanvases();
+  DeleteExistingCanvasIfAny();
   const Template& menu = Find<ObjectPoolNew>().actionMenuTemplate;
   Spawn(menu, block.Object()).SetName(menu.name + block.Object().Name());
 }
 
-void CloseOpenCanvases() {
+void DeleteExistingCanvasIfAny() {
   for (DuoCanvas* menu : FindAll<DuoCanvas>()) menu->Object().Discard();
   for (GmskCanvas* canvas : FindAll<GmskCanvas>()) {
     if (canvas->IsOpen()) canvas->ReturnToPool();

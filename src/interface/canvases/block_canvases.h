@@ -10,14 +10,14 @@ class IndividualBlock;
 struct Job;
 
 // Offers to clear the block's trees if it has any, and otherwise to build `selected` on it.
-void OpenPaymentCanvas(IndividualBlock& block, BuildingType selected);
-void OpenPaymentCanvas(const Job& job);
+void InstantiateGmskCanvas(IndividualBlock& block, BuildingType selected);
+void InstantiateGmskCanvas(const Job& job);
 
 // Opens the action menu over the block's network building.
-void OpenActionMenu(IndividualBlock& block);
+void InstantiateDuoCanavs(IndividualBlock& block);
 
 // Closes the open action menu or payment canvas, without a sound.
-void CloseOpenCanvases();
+void DeleteExistingCanvasIfAny();
 
 // A warehouse picker waits for the player. Until it is answered, taps on the world are ignored and
 // no other canvas opens.

@@ -86,14 +86,14 @@ void DuoCanvas::UpgradeBuilding() {
         .GetBelow<BuildingCanvasDataSetter>(Among::All)
         .InstantiateIndivWarehousShopCanvas();
   } else {
-    OpenPaymentCanvas(Job::Upgrade(thisBuilding->GetBlock()));
+    InstantiateGmskCanvas(Job::Upgrade(thisBuilding->GetBlock()));
   }
 }
 
 void DuoCanvas::RepairOrMaintainence() {
   PlaySound("ShortClick");
   Object().Discard();
-  if (thisBuilding) OpenPaymentCanvas(Job::Upkeep(thisBuilding->GetBlock()));
+  if (thisBuilding) InstantiateGmskCanvas(Job::Upkeep(thisBuilding->GetBlock()));
 }
 
 void DuoCanvas::DestroyButton() {

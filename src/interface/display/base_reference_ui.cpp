@@ -15,9 +15,7 @@ void BaseReferenceUI::Move(DisplayElement element, Slide slide, float timeOfAnim
 }
 
 void BaseReferenceUI::MoveAll(Slide slide, float timeOfAnim) const {
-  for (const Entry& entry : entries) {
-    if (entry.element != DisplayElement::SelectorsTouchBlocker) entry.Move(slide, timeOfAnim);
-  }
+  for (const Entry& entry : entries) entry.Move(slide, timeOfAnim);
 }
 
 void BaseReferenceUI::Entry::Move(Slide slide, float seconds) const {

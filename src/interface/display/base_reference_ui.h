@@ -20,7 +20,6 @@ enum class DisplayElement {
   DialogueBoxPanel,
   ConsumerSelectorsPanel,
   PowerSupplySelectorsPanel,
-  SelectorsTouchBlocker,
 };
 
 enum class Slide { Out, In };
@@ -34,7 +33,6 @@ class BaseReferenceUI final : public Component {
   void Register(DisplayElement element, ui::Frame& frame, Vec2 away);
 
   void Move(DisplayElement element, Slide slide, float timeOfAnim) const;
-  // All but the touch blocker.
   void MoveAll(Slide slide, float timeOfAnim) const;
 
  private:

@@ -169,7 +169,7 @@ Refusal JobRunner::Complete() {
       return pay == Pay::Keys ? Refusal::NotEnoughKeys : Refusal::NotEnoughMoney;
     }
     case JobKind::Upgrade:
-      return Find<BuildingUpgrade>().UpgradeChain(
+      return Find<BuildingUpgrade>().CallEnumeratorForUpgradingAllGameObjectsOfSequence(
           {job->chain, pay, job->Price(pay), warehouseSelected.Get(), job->material});
     case JobKind::Build:
       break;

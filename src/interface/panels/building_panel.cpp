@@ -76,12 +76,12 @@ void BuildingCanvasDataSetter::UpdateCanvasData() {
 void BuildingCanvasDataSetter::InstantiateDuoCanvas() {
   PlaySound("Click");
   HideCanvasCloseButton(false);
-  OpenActionMenu(*BlockOf(Object()));
+  InstantiateDuoCanavs(*BlockOf(Object()));
 }
 
 void BuildingCanvasDataSetter::InstantiateIndivWarehousShopCanvas() {
   Object().Get<AnimControllerBuildingCanvas>().SelectorsRetractionTimer(true);
-  CloseOpenCanvases();
+  DeleteExistingCanvasIfAny();
   SceneObject& block = BlockOf(Object())->Object();
   Spawn(stockPanelTemplate, block).SetName(stockPanelTemplate.name + block.Name());
   PlaySound("Click");

@@ -11,7 +11,7 @@ void CanvasActivationManager::SetUp() {
   auto& shop = Find<WareHouseShop>();
   shop.OnShopOpened.Subscribe(*this, [this] { OpenShopAndCloseOtherCanvas(); });
   shop.OnShopClosed.Subscribe(*this, [this] { CloseShopAndOpenOtherCanvas(); });
-  shop.OnShopOpenedNewMethod.Subscribe(*this, CloseOpenCanvases);
+  shop.OnShopOpenedNewMethod.Subscribe(*this, DeleteExistingCanvasIfAny);
 }
 
 void CanvasActivationManager::OpenShopAndCloseOtherCanvas() const {

@@ -17,7 +17,8 @@ bool TryToUpgradeWarehouse(const BuildingData& warehouse, Pay pay) {
   const int price = LevelUpgradePrice(warehouse.typeOfBuilding).In(pay);
   Refusal refusal = BuildingUpgrade::CheckUpgrade(chain);
   if (refusal == Refusal::None) {
-    refusal = Find<BuildingUpgrade>().UpgradeChain({.chain = chain, .pay = pay, .price = price});
+    refusal = Find<BuildingUpgrade>().CallEnumeratorForUpgradingAllGameObjectsOfSequence(
+        {.chain = chain, .pay = pay, .price = price});
   }
   ReportRefusal(refusal);
   return refusal == Refusal::None;

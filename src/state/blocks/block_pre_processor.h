@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/scene.h"
 #include "state/economy/pay.h"
 
@@ -7,6 +9,9 @@ namespace gridwright {
 
 // Marks the trees object among a block's children.
 class TemporaryTrees final : public Component {};
+
+// In the order of the grid's first four tree variants.
+enum class TreesColour { Orange, Violet, Blue, Green };
 
 // Beside the IndividualBlock of every block: looks after its trees.
 class BlockPreProcessor final : public Component {
@@ -19,10 +24,19 @@ class BlockPreProcessor final : public Component {
   // Clears them without payment, and saves that they are gone.
   void ClearTheTrees();
 
+  // Swaps the block's trees for the variant that stands for this colour.
+  void ActivateCorrectTrees(TreesColour treesColour);
+  // Makes one site of this block and those up to two away along its electric strip: from then on
+  // their trees are cleared together with its own.
+  void GetMySiblings();
+
  private:
   void ClearTrees(Pay pay);
+  void ClearOwnTrees();
+  void DestroyMyTrees();
 
   Handle<SceneObject> myTrees;
+  std::vector<BlockPreProcessor*> listOfFinalNeighbours;
 };
 
 }  // namespace gridwright

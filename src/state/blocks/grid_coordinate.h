@@ -28,11 +28,6 @@ struct GridCoordinate {
 // Steps to the four cells that share an edge with a cell. Every neighbour search uses this order.
 inline constexpr std::array<GridCoordinate, 4> edgeSteps{{{-1, 0}, {0, -1}, {0, 1}, {1, 0}}};
 
-// The cell of a world position, truncated toward zero: x = -15 lies in column -1.
-constexpr GridCoordinate CoordinateAt(float worldX, float worldZ) {
-  return {static_cast<int>(worldX) / blockSize, static_cast<int>(worldZ) / blockSize};
-}
-
 // "x,y"
 std::string BlockName(GridCoordinate coordinate);
 

@@ -33,13 +33,14 @@ void GameobjectSequenceData::AddSequenceGameobjectDataToDictionary(BuildingData&
     predecessor->thisBlockData.hasAdjacent = true;
   }
 
-  AddName(building, pay);
+  AddDataToDictOfGameobjectCoordinatesDict(building, pay);
   AppendOnce(dictOfGameobject[chain], Handle(building));
   RenumberChain(chain);
   if (pay != Pay::Reload) AddDataToDictOfGameobjectBlockDataDict(block.thisBlockData);
 }
 
-void GameobjectSequenceData::AddName(const BuildingData& building, Pay pay) {
+void GameobjectSequenceData::AddDataToDictOfGameobjectCoordinatesDict(const BuildingData& building,
+                                                                      Pay pay) {
   const int chain = building.sequenceOfBuilding;
   if (pay == Pay::Reload && !dictOfGameobjectCoordinates.Contains(chain)) return;
   AppendOnce(dictOfGameobjectCoordinates[chain], building.Object().Name());
@@ -67,7 +68,7 @@ void GameobjectSequenceData::DeleteIndieElementFromDictGameObjects(BuildingData&
 }
 
 void GameobjectSequenceData::RenumberChain(int chain) const {
-  NumberChain(GetGameobjectSeriesUsingSequence(chain));
+  UpdateSeq_SubSeq_BranchesInSequenceGameobjects(GetGameobjectSeriesUsingSequence(chain));
 }
 
 void GameobjectSequenceData::SetAllObjectsInListToChained(BuildingData& consumerStation) {
@@ -137,6 +138,11 @@ const Chain& GameobjectSequenceData::GetGameobjectSeriesUsingSequence(int chain)
   static const Chain noChain;
   const auto found = dictOfGameobject.find(chain);
   return found != dictOfGameobject.end() ? found->second : noChain;
+}
+
+int GameobjectSequenceData::GetObjectSequenceNumber(const IndividualBlock& block) {
+  const BuildingData* const building = block.NetworkBuilding();
+  return building != nullptr ? building->sequenceOfBuilding : -1;
 }
 
 BuildingData* GameobjectSequenceData::GetLastElement(int chain) const {

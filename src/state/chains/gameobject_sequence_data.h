@@ -63,6 +63,8 @@ class GameobjectSequenceData final : public Component {
 
   // Empty for an unknown chain. Copy it before a loop that adds or removes buildings.
   const Chain& GetGameobjectSeriesUsingSequence(int chain) const;
+  // The chain of the network building on a block, or -1.
+  static int GetObjectSequenceNumber(const IndividualBlock& block);
   // Null for an unknown or empty chain.
   BuildingData* GetLastElement(int chain) const;
   // The members of one branch that were placed after `given`; all of them if it is no member.
@@ -82,8 +84,13 @@ class GameobjectSequenceData final : public Component {
   ConsumerMap dictOfGameobjectForConsumersWithBuildingTypeEnumAsValue;
 
  private:
-  void AddName(const BuildingData& building, Pay pay);
+  void AddDataToDictOfGameobjectCoordinatesDict(const BuildingData& building, Pay pay);
   Routine CompleteChain(Handle<BuildingData> consumerStation);
 };
+
+// The members of a chain in the scene's registry.
+inline const Chain& MembersOf(int chain) {
+  return Find<GameobjectSequenceData>().GetGameobjectSeriesUsingSequence(chain);
+}
 
 }  // namespace gridwright

@@ -4,7 +4,7 @@
 
 namespace gridwright {
 
-void NumberChain(std::span<const Handle<BuildingData>> chain) {
+void UpdateSeq_SubSeq_BranchesInSequenceGameobjects(std::span<const Handle<BuildingData>> chain) {
   int highestSubSequence = 0;
   for (const Handle<BuildingData>& member : chain) {
     BuildingData& building = *member;
@@ -29,8 +29,8 @@ int GetHighestSubSequenceNumber(std::span<const Handle<BuildingData>> chain) {
   return highest;
 }
 
-int SubSequenceFromNeighbours(const BuildingData& building,
-                              std::span<const Handle<BuildingData>> chain) {
+int GetMySubSeqAndBranchValues(const BuildingData& building,
+                               std::span<const Handle<BuildingData>> chain) {
   using enum BuildingFamily;
   const BuildingFamily own = building.Family();
   const IndividualBlock* ownBlock = &building.GetBlock();

@@ -11,14 +11,14 @@ namespace gridwright {
 // A chain without forks is all branch 0. A pole that hangs from a fork starts a new branch, one
 // above the highest met so far, and everything else takes its predecessor's. So adding a second
 // branch renumbers the first as well.
-void NumberChain(std::span<const Handle<BuildingData>> chain);
+void UpdateSeq_SubSeq_BranchesInSequenceGameobjects(std::span<const Handle<BuildingData>> chain);
 
 // The largest branch number among the members; 0 for none.
 int GetHighestSubSequenceNumber(std::span<const Handle<BuildingData>> chain);
 
 // The branch that a building would belong to, judged by the blocks around it and not by its links.
 // A pole beside a substation that feeds something else gets a new number.
-int SubSequenceFromNeighbours(const BuildingData& building,
-                              std::span<const Handle<BuildingData>> chain);
+int GetMySubSeqAndBranchValues(const BuildingData& building,
+                               std::span<const Handle<BuildingData>> chain);
 
 }  // namespace gridwright

@@ -41,6 +41,22 @@ void PriceList::Charge(int cost) const {
 
 void PriceList::Credit(int amount) const { BankOf(currency).Add(amount); }
 
+void PriceList::ChargeForBuildingInstantiation(BuildingType type) const {
+  Charge(GetCostForBuildingInstantiation(type));
+}
+
+void PriceList::ChargeForBuildingInstantiationUpgrade(BuildingType type) const {
+  Charge(GetCostForBuildingInstantiationUpgrade(type));
+}
+
+void PriceList::ChargeForBuildingRepair(BuildingType type) const {
+  Charge(GetCostForBuildingRepair(type));
+}
+
+void PriceList::ChargeForBuildingMaintenance(BuildingType type) const {
+  Charge(GetCostForBuildingMaintenance(type));
+}
+
 PriceList& PriceListFor(Pay pay) {
   if (pay == Pay::Keys) return Find<HandleTimeSavingCost>();
   return Find<HandleBuildingCosts>();

@@ -31,6 +31,12 @@ class PriceList : public Component {
   void Charge(int cost) const;
   void Credit(int amount) const;
 
+  // Each charges the price of the same name.
+  void ChargeForBuildingInstantiation(BuildingType type) const;
+  void ChargeForBuildingInstantiationUpgrade(BuildingType type) const;
+  void ChargeForBuildingRepair(BuildingType type) const;
+  void ChargeForBuildingMaintenance(BuildingType type) const;
+
   Event<> OnInsufficientBalanceError;
 
  protected:

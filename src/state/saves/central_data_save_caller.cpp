@@ -18,25 +18,27 @@ namespace gridwright {
 void CentralDataSaveCaller::SetUp() {
   auto& registry = Find<GameobjectSequenceData>();
   auto& clock = Find<GameTimerData>();
-  const std::pair<Event<>&, File> triggers[] = {
-      {CoalStockBank::Get().OnBalanceChanged, Totals},
-      {WorkersStockBank::Get().OnBalanceChanged, Totals},
-      {BuildingMaterialStockBank::Get().OnBalanceChanged, Totals},
-      {GameMoneyBank::Get().OnBalanceChanged, Totals},
-      {SpecialTokenBank::Get().OnBalanceChanged, Totals},
-      {RankPointsBank::Get().OnBalanceChanged, Totals},  // The points themselves are kept there.
-      {RankPointsBank::Get().OnBalanceChanged, Rank},
-      {clock.OnTenSecondsPassed, Totals},
-      {clock.OnTenSecondsPassed, Consumers},
-      {registry.OnDataChangedBlockDict, Blocks},
-      {registry.OnDataChangedBlockDict, Trees},
-      {registry.OnDataChangedBlockDict, Chains},
-      {registry.OnDataChangedConsumerDict, Consumers},
-      {Find<BuildingHealthData>().OnDataChangedHealthDict, Health},
-      {Find<WareHouseData>().OnWareHouseDataChanged, Stock},
+  using Self = CentralDataSaveCaller;
+  const std::pair<Event<>&, void (Self::*)()> triggers[] = {
+      {CoalStockBank::Get().OnBalanceChanged, &Self::GetAndSaveAccPtsData},
+      {WorkersStockBank::Get().OnBalanceChanged, &Self::GetAndSaveAccPtsData},
+      {BuildingMaterialStockBank::Get().OnBalanceChanged, &Self::GetAndSaveAccPtsData},
+      {GameMoneyBank::Get().OnBalanceChanged, &Self::GetAndSaveAccPtsData},
+      {SpecialTokenBank::Get().OnBalanceChanged, &Self::GetAndSaveAccPtsData},
+      // The rank points are among the totals, and a kill must not lose them.
+      {RankPointsBank::Get().OnBalanceChanged, &Self::GetAndSaveAccPtsData},
+      {RankPointsBank::Get().OnBalanceChanged, &Self::GetAndSaveCurrentRankData},
+      {clock.OnTenSecondsPassed, &Self::GetAndSaveAccPtsData},
+      {clock.OnTenSecondsPassed, &Self::GetAndSaveConsumerData},
+      {registry.OnDataChangedBlockDict, &Self::GetAndSaveBlockData},
+      {registry.OnDataChangedBlockDict, &Self::GetAndSaveBlockDataForTrees},
+      {registry.OnDataChangedBlockDict, &Self::GetAndSaveSequenceData},
+      {registry.OnDataChangedConsumerDict, &Self::GetAndSaveConsumerData},
+      {Find<BuildingHealthData>().OnDataChangedHealthDict, &Self::GetAndSaveHealthData},
+      {Find<WareHouseData>().OnWareHouseDataChanged, &Self::GetAndSaveWareHouseData},
   };
-  for (const auto& [event, file] : triggers) {
-    event.Subscribe(*this, [this, file] { due.set(file); });
+  for (const auto& [event, save] : triggers) {
+    event.Subscribe(*this, [this, save] { (this->*save)(); });
   }
   Storage::Get().OnCommitting.Subscribe(*this, [this] { SaveDueFiles(); });
 }

@@ -1,6 +1,5 @@
 #include "state/saves/load_whole_data_file_and_store.h"
 
-#include "platform/core/log.h"
 #include "platform/scene/scene.h"
 #include "state/chains/gameobject_sequence_data.h"
 #include "state/economy/banks.h"
@@ -41,19 +40,6 @@ void LoadWholeDataFileAndStore::LoadSavedData() {
   LoadInto(registry.dictOfGameobjectBlockDataForTrees);
   LoadInto(registry.dictOfGameobjectForConsumersWithBuildingTypeEnumAsValue);
   OnDataLoadedFromFile.Raise();
-  SetDataInInvidualDictionary();
-}
-
-void LoadWholeDataFileAndStore::SetDataInInvidualDictionary() {
-  for (const auto& [chain, names] : Find<GameobjectSequenceData>().dictOfGameobjectCoordinates) {
-    for (const std::string& name : names) {
-      if (const auto coordinate = CoordinateFromBuildingName(name)) {
-        savedDictWithIndividualSequenceData.Set(*coordinate, chain);
-      } else {
-        LogWarning("A saved member of chain {} names no block, and is skipped", chain);
-      }
-    }
-  }
 }
 
 }  // namespace gridwright

@@ -2,7 +2,6 @@
 
 #include "platform/routines/event.h"
 #include "platform/scene/component.h"
-#include "state/saves/vector2_serialized.h"
 
 namespace gridwright {
 
@@ -21,12 +20,8 @@ class LoadWholeDataFileAndStore final : public Component {
   // Raised once, when the loaded values are in place. Not on a first launch.
   Event<> OnDataLoadedFromFile;
 
-  // The chain number of every saved chain member: chain after chain, each in placement order.
-  CoordinateMap<int> savedDictWithIndividualSequenceData;
-
  private:
   void LoadSavedData();
-  void SetDataInInvidualDictionary();
 };
 
 }  // namespace gridwright

@@ -102,7 +102,7 @@ void WorldMap::CheckPlayable(std::string_view source) const {
     const auto isRoadAt = [&](GridCoordinate step) { return At(cell + step) == Terrain::Road; };
 
     if (IsPlot(cells[index])) {
-      // A warehouse is drawn beside its block when its only strip lies to the left or right.
+      // A building on a plot turns only by half turns, so it cannot face a strip at its side.
       require(At({cell.x, cell.y - 1}) == Terrain::Electric ||
                   At({cell.x, cell.y + 1}) == Terrain::Electric,
               "is a plot without an electric block above or below it");

@@ -43,6 +43,22 @@ TEST(Placement, EachFamilyHasItsGroundAndItsNeighbours) {
   }
 }
 
+TEST(Placement, ALineKeepsToOneLevelAndOnlyItsSubStationsFork) {
+  const Player player(StarterTown());
+  Place({{PowerStationL2, {4, 0}}, {ConsumerHotelL1, {6, 0}}});
+  EXPECT_EQ(TryToPlace({SubStationL1, {4, -1}}).refusal, Refusal::NothingToHangFrom);
+  EXPECT_EQ(TryToPlace({PowerLineL2, {4, -1}}).refusal, Refusal::NothingToHangFrom);
+  Place({{SubStationL2, {4, -1}}, {PowerLineL2, {5, -1}}, {SubStationL2, {6, -1}}});
+  EXPECT_TRUE(TryToPlace({ConsumerL1, {6, 0}})) << "a consumer station serves every level";
+
+  RecordAt({5, -2}).isElecBlock = true;
+  for (const BuildingType type : {PowerLineL2, SubStationL2}) {
+    EXPECT_EQ(TryToPlace({type, {5, -2}}).refusal, Refusal::NothingToHangFrom);
+  }
+  EXPECT_TRUE(TryToPlace({PowerLineL2, {3, -1}}));
+  EXPECT_EQ(DataAt({4, -1}).myBranches, 1);
+}
+
 TEST(Placement, NewChainsTakeUnusedNumbersAndMembersTheirPredecessors) {
   const Player player(StarterTown());
   Place({{PowerStationL1, {4, 0}}, {WareHouseL1, {4, 2}}});

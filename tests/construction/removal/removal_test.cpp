@@ -76,6 +76,13 @@ TEST(Removal, OnTheTrunkItTakesEverythingPlacedLater) {
   EXPECT_EQ(Find<WareHouseManager>().RecordAt({-1, 0}), nullptr);
 }
 
+TEST(Removal, CostsRankPointsByLevelAndNoneForAWarehouse) {
+  const auto cost = DeleteBuildingHandler::GetRankPointsDeletionAmount;
+  EXPECT_EQ(cost(PowerLineL2), 2 * cost(PowerLineL1));
+  EXPECT_EQ(cost(PowerStationL3), 3 * cost(PowerStationL1));
+  EXPECT_EQ(cost(WareHouseL2), 0);
+}
+
 TEST(Removal, IsRefusedWhileAJobUsesAnythingItWouldTake) {
   Player player(StarterTown());
   Player::StockAt({0, 2}).AddToCurrentStockProperty(20);

@@ -41,7 +41,7 @@ class Upgrade : public testing::Test {
     return levels;
   }
   static Refusal Start(int paid, int needed = material) {
-    return Find<BuildingUpgrade>().UpgradeChain(
+    return Find<BuildingUpgrade>().CallEnumeratorForUpgradingAllGameObjectsOfSequence(
         {chain, Pay::Money, paid, &Player::StockAt({0, 2}), needed});
   }
 
@@ -109,7 +109,9 @@ TEST_F(Upgrade, ThatIsRefusedOnlyEndsItsReservation) {
 TEST_F(Upgrade, OfAWarehouseIsDoneAtOnceAndKeepsItsStock) {
   const int capacity = Player::StockAt({0, 2}).totalCapacity;
   const int keys = SpecialTokenBank::Get().balance;
-  ASSERT_EQ(Find<BuildingUpgrade>().UpgradeChain({0, Pay::Keys, 7}), Refusal::None);
+  ASSERT_EQ(
+      Find<BuildingUpgrade>().CallEnumeratorForUpgradingAllGameObjectsOfSequence({0, Pay::Keys, 7}),
+      Refusal::None);
   EXPECT_FALSE(LiveProcessDataChecker::Get().IsUpgrading(0));
   player.NextFrame();
   player.Relaunch();

@@ -4,8 +4,10 @@
 #include <random>
 
 #include "construction/removal/delete_building_handler.h"
+#include "construction/taps/grid_click_detector.h"
 #include "flow/reload/loading_screen_manager.h"
 #include "network/stock/stock_holder.h"
+#include "platform/drawing/camera.h"
 #include "platform/storage/storage.h"
 #include "state/blocks/grid_area.h"
 #include "state/chains/gameobject_sequence_data.h"
@@ -102,6 +104,39 @@ TEST_F(SavedTown, ComesBackWithItsHealthStockAndClearings) {
   EXPECT_EQ(Player::StockAt({0, 2}).currentStock, 33);
   EXPECT_FALSE(RecordAt({5, 0}).isTrees);
   EXPECT_TRUE(RecordAt({8, 0}).isTrees);
+}
+
+TEST_F(SavedTown, TakesNoFingerUntilItStandsAndItsOverlayGoesTwoAndAHalfSecondsLater) {
+  BareLaunch launch(disk);
+  while (FindAll<BuildingData>().empty()) launch.RunFrame();
+  auto& router = Find<GridClickDetector>();
+  const Vec2 ground = MainCamera().WorldToScreen({0, 0, -20});
+  router.DetectClick(ground);
+  EXPECT_EQ(router.blockCurrent, nullptr);
+
+  launch.RunUntilTheTownStands();
+  router.DetectClick(ground);
+  EXPECT_NE(router.blockCurrent, nullptr);
+  launch.RunFor(2.4);
+  EXPECT_NE(TryFind<LoadingScreenManager>(), nullptr);
+  launch.RunFor(0.3);
+  EXPECT_EQ(TryFind<LoadingScreenManager>(), nullptr);
+}
+
+TEST_F(SavedTown, HasABlockRecordForEachNetworkBuildingAndNamesOnlyDoubtfulPredecessors) {
+  BareLaunch launch(disk);
+  launch.RunUntilTheTownStands();
+  Find<DeleteBuildingHandler>().ProcessDeletionInitiation(Player::BlockAt({7, 0}));
+  Place({{ConsumerHotelL1, {4, 2}}});
+  launch.RunFrame();
+
+  const BlockMap blocks = *SaveDataDictionary::LoadData();
+  EXPECT_EQ(blocks.size(), links.size() - 1);
+  for (const auto& [key, record] : blocks) {
+    // Only this pole stands between two substations.
+    EXPECT_EQ(record.ToBlock().isDataAdded, key == Vector2Serialized(2, -1))
+        << BlockName(key.Cell());
+  }
 }
 
 TEST_F(SavedTown, KeepsEveryBuildingWhicheverFileIsLost) {

@@ -51,7 +51,7 @@ TEST_F(ActionMenu, OffersWhatTheBuildingsStateAllows) {
   LiveProcessDataChecker::Get().tutorialRunning = true;
   player.TapFreeBlock(lastSubStation);
   EXPECT_EQ(MenuTexts(), (Texts{"SubStation", "Repair"}));
-  OpenActionMenu(Player::BlockAt(pole));
+  InstantiateDuoCanavs(Player::BlockAt(pole));
   player.NextFrame();
   EXPECT_EQ(MenuTexts(), Texts{});
 }

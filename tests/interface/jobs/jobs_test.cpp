@@ -48,7 +48,7 @@ TEST_F(Jobs, BalanceIsTestedAgainstTheExactPriceAndASecondPressDoesNothing) {
   Job job = Job::Build(Player::BlockAt(freePlot), WareHouseL1);
   job.moneyPrice = 1'234'567;
   player.LookAt(freePlot);
-  OpenPaymentCanvas(job);
+  InstantiateGmskCanvas(job);
   GmskCanvas& canvas = CanvasAt(freePlot);
   EXPECT_EQ(canvas.moneyCost->Text(), "1.23M");
 
@@ -163,7 +163,7 @@ TEST_F(Jobs, WithoutAWarehouseInRangeThePlayerIsTold) {
 }
 
 TEST_F(Jobs, PoolRefusesOneJobTooManyAndItsCanvasesComeBackAsNew) {
-  OpenPaymentCanvas(Player::BlockAt({5, 0}), Null);
+  InstantiateGmskCanvas(Player::BlockAt({5, 0}), Null);
   EXPECT_EQ(CanvasAt({5, 0}).canvasTitle->Text(), "Clean");
   EXPECT_FALSE(CanvasAt({5, 0}).specialKeysButton->IsLive());
 
@@ -171,7 +171,7 @@ TEST_F(Jobs, PoolRefusesOneJobTooManyAndItsCanvasesComeBackAsNew) {
   for (IndividualBlock* block : Find<Grid>().Blocks()) {
     const Block& ground = block->thisBlockData;
     if (!ground.isBuildingBlock || ground.isTrees || ground.coordinates.y < 6) continue;
-    OpenPaymentCanvas(*block, WareHouseL1);
+    InstantiateGmskCanvas(*block, WareHouseL1);
     auto* const canvas = block->Object().TryBelow<GmskCanvas>();
     if (canvas == nullptr) break;
     EXPECT_TRUE(canvas->specialKeysButton->IsLive());

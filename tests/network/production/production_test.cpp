@@ -91,7 +91,8 @@ TEST_F(Production, GoesOnThroughAnUpgradeOfItsChain) {
   player.SetPowerLevel(station, 2);
   AddBranch(eastConsumer, BuildingType::ConsumerIndustryL1);
   const int chain = Player::HealthAt(station).Data().sequenceOfBuilding;
-  Find<BuildingUpgrade>().UpgradeChain({.chain = chain, .pay = Pay::Free});
+  Find<BuildingUpgrade>().CallEnumeratorForUpgradingAllGameObjectsOfSequence(
+      {.chain = chain, .pay = Pay::Free});
   player.Wait(0.5);
   Works().RunProcessFast();
 

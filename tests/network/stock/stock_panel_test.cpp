@@ -152,7 +152,9 @@ TEST_F(StockPanel, OnlyOneIsOpenAndItGoesWithItsBuilding) {
   ASSERT_EQ(OpenPanels(), 1);
   EXPECT_TRUE(TryFind<IndivWarehousePrefabParent>()->Holder().IsPowerHouse());
   const int chain = Player::BlockAt(powerStation).NetworkBuilding()->sequenceOfBuilding;
-  ASSERT_EQ(Find<BuildingUpgrade>().UpgradeChain({.chain = chain}), Refusal::None);
+  ASSERT_EQ(
+      Find<BuildingUpgrade>().CallEnumeratorForUpgradingAllGameObjectsOfSequence({.chain = chain}),
+      Refusal::None);
   player.Wait(0.2);
   EXPECT_EQ(OpenPanels(), 0);
 

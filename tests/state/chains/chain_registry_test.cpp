@@ -64,7 +64,7 @@ TEST_F(ChainRegistry, ASecondBranchRenumbersTheFirstAndItsRemovalUndoesThat) {
   EXPECT_EQ(Branches(), (std::vector{0, 0, 1, 1, 2}));
   EXPECT_EQ(fork.myBranches, 1);
   EXPECT_EQ(registry.GetLastElementsForBranchingAndSubSequencing(5, west, 1).size(), 1U);
-  EXPECT_EQ(SubSequenceFromNeighbours(Put(PowerLineL1, {10, 8}), registry.dictOfGameobject[5]), 1);
+  EXPECT_EQ(GetMySubSeqAndBranchValues(Put(PowerLineL1, {10, 8}), registry.dictOfGameobject[5]), 1);
 
   registry.DeleteIndieElementFromDictGameObjects(east);
   registry.RenumberChain(5);

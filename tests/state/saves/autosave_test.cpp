@@ -11,7 +11,6 @@
 #include "state/saves/central_data_save_caller.h"
 #include "state/saves/files/encode.h"
 #include "state/saves/game_firsts_init_checker.h"
-#include "state/saves/load_whole_data_file_and_store.h"
 #include "state/saves/sample_town.h"
 #include "state/saves/save_components.h"
 #include "state/saves/totals.h"
@@ -125,9 +124,6 @@ TEST_F(Saves, LoadingFillsTheStoresAndWritesNothing) {
   EXPECT_EQ(BuildingMaterialStockBank::Get().balance, 60);
   runtime->RunFor(0.5);
   EXPECT_EQ(Find<GameTimerData>().gameCurrentTime, (PlayTime{31, 2, 1}));
-  // The substation is listed in chains 2 and 1.
-  EXPECT_TRUE(Find<LoadWholeDataFileAndStore>().savedDictWithIndividualSequenceData ==
-              (CoordinateMap<int>{{{-3, 5}, 2}, {{-3, 4}, 1}, {{-4, 2}, 0}, {{0, 0}, 1}}));
 }
 
 TEST_F(Saves, WithAnyOneFileLostOrDamagedTheTownKeepsAllThatTheOthersHold) {
