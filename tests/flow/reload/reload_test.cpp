@@ -70,6 +70,22 @@ TEST(Reload, BringsBackEveryLinkOfTangledChains) {
   }
 }
 
+TEST(Reload, NeedsARecordOnlyOfNetworkBuildingsAndOfDoubtfulPredecessors) {
+  Player player(StarterTown());
+  PlaceForkedChain();
+  const GridCoordinate betweenSubStations{2, -1};
+  Place({{PowerLineL1, betweenSubStations}, {ConsumerHotelL1, {4, 2}}});
+  Find<DeleteBuildingHandler>().ProcessDeletionInitiation(Player::BlockAt({7, 0}));
+  player.NextFrame();
+
+  const BlockMap blocks = *SaveDataDictionary::LoadData();
+  EXPECT_EQ(blocks.size(), DescribeLinks().size());
+  for (const auto& [key, record] : blocks) {
+    EXPECT_EQ(record.ToBlock().isDataAdded, key.Cell() == betweenSubStations)
+        << BlockName(key.Cell());
+  }
+}
+
 // The first layout and a forked chain, with a worn pole and an enlarged warehouse.
 class SavedTown : public testing::Test {
  protected:
@@ -121,22 +137,6 @@ TEST_F(SavedTown, TakesNoFingerUntilItStandsAndItsOverlayGoesTwoAndAHalfSecondsL
   EXPECT_NE(TryFind<LoadingScreenManager>(), nullptr);
   launch.RunFor(0.3);
   EXPECT_EQ(TryFind<LoadingScreenManager>(), nullptr);
-}
-
-TEST_F(SavedTown, HasABlockRecordForEachNetworkBuildingAndNamesOnlyDoubtfulPredecessors) {
-  BareLaunch launch(disk);
-  launch.RunUntilTheTownStands();
-  Find<DeleteBuildingHandler>().ProcessDeletionInitiation(Player::BlockAt({7, 0}));
-  Place({{ConsumerHotelL1, {4, 2}}});
-  launch.RunFrame();
-
-  const BlockMap blocks = *SaveDataDictionary::LoadData();
-  EXPECT_EQ(blocks.size(), links.size() - 1);
-  for (const auto& [key, record] : blocks) {
-    // Only this pole stands between two substations.
-    EXPECT_EQ(record.ToBlock().isDataAdded, key == Vector2Serialized(2, -1))
-        << BlockName(key.Cell());
-  }
 }
 
 TEST_F(SavedTown, KeepsEveryBuildingWhicheverFileIsLost) {
