@@ -42,6 +42,8 @@ class Painting {
   void Add(const Placed& placed, Kind kind, Rect rect, Colour colour);
 
   std::vector<Mark> marks;  // From back to front.
+  // The first mark is opaque and fills the screen. All that lay behind it has been left out.
+  bool hidesWorld = false;
 };
 
 Painting PaintControls();

@@ -6,8 +6,9 @@ namespace gridwright {
 
 const gl::Surface& Renderer::Draw() {
   glDisable(GL_SCISSOR_TEST);
-  if (const Camera* camera = TryMainCamera()) {
-    samples.Bind();
+  const ui::Painting painting = ui::PaintControls();
+  if (const Camera* camera = TryMainCamera(); camera != nullptr && !painting.hidesWorld) {
+    samples.Bind(picture.Size());
     world.Paint(*camera, camera->CurrentViewpoint());
     samples.ResolveInto(picture);
   } else {
@@ -16,7 +17,7 @@ const gl::Surface& Renderer::Draw() {
     glClear(GL_COLOR_BUFFER_BIT);
   }
   picture.Bind();
-  controls.Paint();
+  controls.Paint(painting);
 
   world.Sweep();
   textures.Sweep();

@@ -19,7 +19,7 @@ class Renderer {
   gl::SmoothSurface samples;
   gl::Surface picture;
   WorldPainter world;
-  TextureStore textures{world};
+  TextureStore textures{world, samples};
   ControlsPainter controls{textures};
 };
 

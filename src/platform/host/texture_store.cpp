@@ -1,7 +1,6 @@
 #include "platform/host/texture_store.h"
 
 #include <glm/gtc/quaternion.hpp>
-#include <limits>
 
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
@@ -45,7 +44,8 @@ gl::Surface DrawPicture(const Texture::ModelPicture& picture, glm::ivec2 size,
   DrawList list;
   list.AddModel(GetModel(picture.model), Placement(Vec3(0), {0, picture.turn, 0}), look);
   gl::Surface surface(size);
-  const gl::SmoothSurface samples(size);
+  gl::SmoothSurface samples(size);
+  samples.Bind(size);
   painter.Paint(list, UpsideDown(Framing(list, size)), Vec4(0), 0);
   samples.ResolveInto(surface);
   return surface;
@@ -74,7 +74,7 @@ GLuint TextureStore::Get(const TexturePtr& texture) {
   auto found = entries.find(texture);
   if (found == entries.end()) found = entries.emplace(texture, Make(*texture)).first;
   Entry& entry = found->second;
-  if (entry.samples) Refresh(texture, entry);
+  if (std::holds_alternative<Texture::RenderTarget>(texture->source)) Refresh(texture, entry);
   return entry.surface.TextureId();
 }
 
@@ -92,8 +92,12 @@ TextureStore::Entry TextureStore::Make(const Texture& texture) {
     return {DrawPicture(*picture, size, painter)};
   }
   const std::vector<std::uint32_t> clear(static_cast<std::size_t>(size.x) * size.y);
-  return {gl::Surface(size, clear.data()), gl::SmoothSurface(size),
-          -std::numeric_limits<double>::infinity()};
+  Entry entry{gl::Surface(size, clear.data())};
+  // Samples of its own would cost a large picture 25 MB. A small one is quicker with them.
+  const glm::ivec2 screen = screenSamples.Size();
+  const bool borrows = glm::min(size, screen) == size && size.x > screen.x / 2;
+  if (!borrows) entry.samples.emplace(size);
+  return entry;
 }
 
 void TextureStore::Refresh(const TexturePtr& texture, Entry& entry) {
@@ -101,9 +105,10 @@ void TextureStore::Refresh(const TexturePtr& texture, Entry& entry) {
   for (const Camera* camera : FindAll<Camera>()) {
     if (camera->target != texture || now - entry.drawnAt < camera->redrawInterval) continue;
     const gl::SavedState saved;
-    entry.samples->Bind();
+    gl::SmoothSurface& samples = entry.samples ? *entry.samples : screenSamples;
+    samples.Bind(entry.surface.Size());
     painter.Paint(*camera, UpsideDown(camera->CurrentViewpoint()));
-    entry.samples->ResolveInto(entry.surface);
+    samples.ResolveInto(entry.surface);
     entry.drawnAt = now;
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <unordered_map>
 
@@ -12,7 +13,9 @@ namespace gridwright {
 // Makes and keeps the pixels of textures.
 class TextureStore {
  public:
-  explicit TextureStore(WorldPainter& painter) : painter(painter) {}
+  // It draws over `screenSamples`, so ask for textures only once the screen has been resolved.
+  TextureStore(WorldPainter& painter, gl::SmoothSurface& screenSamples)
+      : painter(painter), screenSamples(screenSamples) {}
 
   // An up-to-date OpenGL texture with its top row at v = 0 and its colours multiplied by their
   // opacity. It may draw to get there, and leaves the caller's drawing state as it was.
@@ -23,14 +26,16 @@ class TextureStore {
  private:
   struct Entry {
     gl::Surface surface;
-    std::optional<gl::SmoothSurface> samples;  // Only for those that are drawn again.
-    double drawnAt = 0;
+    // For a camera's target that does not borrow the screen's.
+    std::optional<gl::SmoothSurface> samples;
+    double drawnAt = -std::numeric_limits<double>::infinity();
   };
 
   Entry Make(const Texture& texture);
   void Refresh(const TexturePtr& texture, Entry& entry);
 
   WorldPainter& painter;
+  gl::SmoothSurface& screenSamples;
   std::unordered_map<TexturePtr, Entry> entries;
 };
 

@@ -60,7 +60,8 @@ class Assembly {
     model.name = definition.Argument(0);
     AddChildren(definition, {});
     for (size_t i = 0; i < builders.size(); ++i) {
-      const Mesh& mesh = model.parts[i].mesh = builders[i].Take();
+      Mesh& mesh = model.parts[i].mesh = builders[i].Take();
+      mesh.vertices.shrink_to_fit();
       if (mesh.vertices.empty()) continue;
       model.bounds.Include(mesh.bounds.min);
       model.bounds.Include(mesh.bounds.max);

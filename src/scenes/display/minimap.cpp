@@ -72,6 +72,7 @@ void AddMinimap(SceneObject& level) {
 
   auto& card = kit::Card(canvas, "Expanded Map", ui::Fill());
   card.radius = 0;
+  card.lip = 0;
   ui::Frame& panel = card.GetFrame();
   panel.pivot = {1, 0.85F};
   map.miniMapExpanded = panel;

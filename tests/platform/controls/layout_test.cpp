@@ -1,3 +1,4 @@
+#include "platform/controls/painting.h"
 #include "platform/controls/controls_fixture.h"
 #include "platform/core/screen.h"
 #include "platform/drawing/camera.h"
@@ -65,6 +66,19 @@ TEST_F(Controls, AWorldCanvasFollowsItsObjectAndIsNudgedOnlyWhileThatIsInView) {
   EXPECT_EQ(ArrangeAll().back().object, &canvas.Object()) << "screen canvases are in front";
   panel.Object().SetPosition({-300, 0, 5});
   EXPECT_EQ(ArrangeAll().size(), 1);
+}
+
+TEST_F(Controls, OnlyAnOpaqueBoxOverTheWholeScreenHidesWhatLiesBehind) {
+  Add<Image>(canvas, Centre(0, 0, 10, 10));
+  auto& cover = Add<Image>(canvas, Fill());
+  EXPECT_TRUE(PaintControls().hidesWorld);
+  EXPECT_EQ(PaintControls().marks.size(), 1);
+
+  cover.colour.a = 0.99F;
+  EXPECT_FALSE(PaintControls().hidesWorld);
+  cover.colour.a = 1;
+  cover.GetFrame().position.x = 1;
+  EXPECT_FALSE(PaintControls().hidesWorld);
 }
 
 TEST_F(Controls, ANewSlideReplacesTheOldAndEndsWithItsControl) {

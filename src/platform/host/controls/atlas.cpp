@@ -26,15 +26,19 @@ ui::Rect Atlas::Store(const Bitmap& bitmap) {
     std::copy_n(bitmap.pixels.begin() + 4 * row * bitmap.width, 4 * bitmap.width,
                 rimmed.begin() + 4 * ((row + 1) * size.x + 1));
   }
-  if (cursor.x + size.x > side) cursor = {0, cursor.y + std::exchange(shelfHeight, 0)};
-  if (cursor.y + size.y > side) {
+  if (cursor.x + size.x > extent.x) cursor = {0, cursor.y + std::exchange(shelfHeight, 0)};
+  if (cursor.y + size.y > extent.y) {
     beforeEmptying();
+    if (extent.y < extent.x) {
+      extent.y = size.y > extent.y ? extent.x : 2 * extent.y;
+      texture = gl::Texture2D(extent.x, extent.y);
+    }
     Empty();
   }
   glBindTexture(GL_TEXTURE_2D, TextureId());
   glTexSubImage2D(GL_TEXTURE_2D, 0, cursor.x, cursor.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                   rimmed.data());
-  const ui::Rect area{Vec2(cursor + 1) / float{side}, Vec2(cursor + size - 1) / float{side}};
+  const ui::Rect area{Vec2(cursor + 1) / Vec2(extent), Vec2(cursor + size - 1) / Vec2(extent)};
   cursor.x += size.x;
   shelfHeight = std::max(shelfHeight, size.y);
   return area;

@@ -36,13 +36,13 @@ ControlsPainter::ControlsPainter(TextureStore& textures) : textures(textures) {
   glBindVertexArray(0);
 }
 
-void ControlsPainter::Paint() {
+void ControlsPainter::Paint(const ui::Painting& painting) {
   const Vec2 screen = Screen::Get().Size();
   for (const gl::Program* program : {&plain, &textured}) {
     program->Use();
     glUniform2f(program->Uniform("screenSize"), screen.x, screen.y);
   }
-  for (const Mark& mark : ui::PaintControls().marks) {
+  for (const Mark& mark : painting.marks) {
     std::visit([&](const auto& kind) { Add(mark, kind); }, mark.kind);
   }
   Flush();
@@ -59,7 +59,7 @@ void ControlsPainter::Add(const Mark& mark, const ui::Painting::Box& box) {
     batch.AddBox(rect, {{0, 0}, {1, 1}}, mark.colour, box);
   } else {
     Use(isLarge ? 0 : atlas.TextureId(), mark.clip);
-    batch.AddBox(rect, {Atlas::White(), Atlas::White()}, mark.colour, box);
+    batch.AddBox(rect, {atlas.White(), atlas.White()}, mark.colour, box);
   }
 }
 

@@ -7,13 +7,13 @@
 
 namespace gridwright {
 
-// Draws all canvases into the bound framebuffer, which has the screen's size. Marks that follow one
+// Draws a painting into the bound framebuffer, which has the screen's size. Marks that follow one
 // another with the same texture and mask go out in one draw call.
 class ControlsPainter {
  public:
   explicit ControlsPainter(TextureStore& textures);
 
-  void Paint();
+  void Paint(const ui::Painting& painting);
 
  private:
   using Mark = ui::Painting::Mark;

@@ -1,13 +1,14 @@
 #include "platform/host/gl/surfaces.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace gridwright::gl {
 namespace {
 
 constexpr GLsizei samples = 4;
 
-void BindWhole(const Framebuffer& framebuffer, glm::ivec2 size) {
+void BindWithViewport(const Framebuffer& framebuffer, glm::ivec2 size) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
   glViewport(0, 0, size.x, size.y);
 }
@@ -26,7 +27,7 @@ Surface::Surface(glm::ivec2 size, const void* pixels)
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
 }
 
-void Surface::Bind() const { BindWhole(framebuffer, size); }
+void Surface::Bind() const { BindWithViewport(framebuffer, size); }
 
 Bitmap Surface::Read() const {
   const std::ptrdiff_t rowBytes = std::ptrdiff_t{size.x} * 4;
@@ -43,18 +44,18 @@ Bitmap Surface::Read() const {
   return bitmap;
 }
 
-SmoothSurface::SmoothSurface(glm::ivec2 size) : size(size) {
-  Bind();
+void SmoothSurface::Bind(glm::ivec2 part) {
+  BindWithViewport(framebuffer, part);
+  if (std::exchange(hasStorage, true)) return;
   Attach(colour, GL_RGBA8, GL_COLOR_ATTACHMENT0, size);
   Attach(depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT, size);
 }
 
-void SmoothSurface::Bind() const { BindWhole(framebuffer, size); }
-
 void SmoothSurface::ResolveInto(const Surface& surface) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface.FramebufferId());
-  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  const glm::ivec2 part = surface.Size();
+  glBlitFramebuffer(0, 0, part.x, part.y, 0, 0, part.x, part.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace gridwright::gl

@@ -26,14 +26,16 @@ class Surface {
   Framebuffer framebuffer;
 };
 
-// A framebuffer with several samples a pixel, depth and stencil, for drawing the world.
+// A framebuffer with several samples a pixel, depth and stencil, for drawing the world. It takes
+// its memory, which is slow to get, only when it is first bound.
 class SmoothSurface {
  public:
-  explicit SmoothSurface(glm::ivec2 size);
+  explicit SmoothSurface(glm::ivec2 size) : size(size) {}
 
   glm::ivec2 Size() const { return size; }
-  void Bind() const;
-  // Blends the samples into a surface of the same size.
+  // Makes it the framebuffer that is drawn into, this much of it from the lower left.
+  void Bind(glm::ivec2 part);
+  // Blends the samples into a surface of the size that was drawn.
   void ResolveInto(const Surface& surface) const;
 
  private:
@@ -41,6 +43,7 @@ class SmoothSurface {
   Renderbuffer colour;
   Renderbuffer depth;
   Framebuffer framebuffer;
+  bool hasStorage = false;
 };
 
 }  // namespace gridwright::gl

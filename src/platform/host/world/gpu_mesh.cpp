@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <glm/geometric.hpp>
 #include <glm/packing.hpp>
 #include <glm/vec4.hpp>
+#include <numeric>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -68,6 +70,30 @@ class Welder {
   std::unordered_map<glm::vec4, GLuint, ByteHash> byPlace;
 };
 
+// Keeps the large triangles apart from the small ones.
+class IndexList {
+ public:
+  void Add(std::span<const MeshVertex> triangle, std::array<GLuint, 3> corners) {
+    const glm::vec3 normal = glm::cross(triangle[1].position - triangle[0].position,
+                                        triangle[2].position - triangle[0].position);
+    auto& list = glm::length(normal) / 2 >= smallestCoarseArea ? large : small;
+    list.insert(list.end(), corners.begin(), corners.end());
+  }
+
+  IndexRange AppendTo(std::vector<GLuint>& all) const {
+    const IndexRange range{all.size(), large.size(), large.size() + small.size()};
+    all.insert(all.end(), large.begin(), large.end());
+    all.insert(all.end(), small.begin(), small.end());
+    return range;
+  }
+
+ private:
+  static constexpr float smallestCoarseArea = 0.2F;
+
+  std::vector<GLuint> large;
+  std::vector<GLuint> small;
+};
+
 template <typename T>
 void Upload(GLenum target, const std::vector<T>& data) {
   glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(),
@@ -83,42 +109,45 @@ GpuMesh::GpuMesh(const Mesh& mesh) {
   gl::SetAttribute(0, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
   gl::SetAttribute(1, 4, GL_BYTE, sizeof(Vertex), offsetof(Vertex, normal));
   gl::SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, material));
-  Replace(mesh);
-}
 
-void GpuMesh::Replace(const Mesh& mesh) {
   Welder welder;
-  std::vector<GLuint> surface;
-  std::vector<GLuint> casters;
+  IndexList surfaceIndices;
+  IndexList casterIndices;
   for (std::size_t first = 0; first + 2 < mesh.vertices.size(); first += 3) {
     const std::span triangle(&mesh.vertices[first], 3);
     std::array corners{Pack(triangle[0]), Pack(triangle[1]), Pack(triangle[2])};
     welder.Order(corners);
     const GLuint last = welder.Exactly(corners[2]);
-    surface.insert(surface.end(),
-                   {welder.AtPlaceOf(corners[0]), welder.AtPlaceOf(corners[1]), last});
+    const GLuint a = welder.AtPlaceOf(corners[0]);
+    const GLuint b = welder.AtPlaceOf(corners[1]);
+    surfaceIndices.Add(triangle, {a, b, last});
     if (std::ranges::any_of(corners, [](const Vertex& v) { return v.position.y > shadowHeight; })) {
-      for (const Vertex& corner : corners) casters.push_back(welder.AtPlaceOf(corner));
+      casterIndices.Add(triangle, {a, b, welder.AtPlaceOf(corners[2])});
     }
   }
-  surfaceCount = surface.size();
-  casterCount = casters.size();
-  surface.insert(surface.end(), casters.begin(), casters.end());
+  std::vector<GLuint> all;
+  surface = surfaceIndices.AppendTo(all);
+  casters = casterIndices.AppendTo(all);
+  Upload(GL_ARRAY_BUFFER, welder.vertices);
+  Upload(GL_ELEMENT_ARRAY_BUFFER, all);
+}
+
+void GpuMesh::Replace(const Mesh& mesh) {
+  std::vector<Vertex> packed(mesh.vertices.size());
+  std::ranges::transform(mesh.vertices, packed.begin(), Pack);
+  std::vector<GLuint> inOrder(packed.size());
+  std::iota(inOrder.begin(), inOrder.end(), 0);
+  surface = casters = {0, inOrder.size(), inOrder.size()};
 
   glBindVertexArray(layout.Id());
   glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
-  Upload(GL_ARRAY_BUFFER, welder.vertices);
-  Upload(GL_ELEMENT_ARRAY_BUFFER, surface);
+  Upload(GL_ARRAY_BUFFER, packed);
+  Upload(GL_ELEMENT_ARRAY_BUFFER, inOrder);
 }
 
-void GpuMesh::Draw() const {
+void GpuMesh::Draw(const IndexRange& range, Detail detail) const {
   glBindVertexArray(layout.Id());
-  gl::DrawIndexed(0, surfaceCount);
-}
-
-void GpuMesh::DrawCasters() const {
-  glBindVertexArray(layout.Id());
-  gl::DrawIndexed(surfaceCount, casterCount);
+  gl::DrawIndexed(range.first, range.Count(detail));
 }
 
 }  // namespace gridwright

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
+#include <optional>
 #include <ranges>
 
 #include "platform/core/clock.h"
 #include "platform/drawing/camera.h"
+#include "platform/drawing/shadow_casters.h"
 #include "platform/drawing/sun.h"
 #include "platform/drawing/view_index.h"
 #include "platform/models/mesh_builder.h"
@@ -16,6 +18,8 @@ namespace {
 
 // Keeping all the land that was ever seen would take some 50 MB.
 constexpr int framesKeptUnseen = 600;
+// Below this many pixels to a unit, as on the corner map, small things cannot be made out.
+constexpr float coarseScale = 3;
 
 bool IsTranslucent(const Look& look) { return look.tint.a < 1; }
 
@@ -47,10 +51,24 @@ Mesh Ribbons(std::span<const DrawList::LineDraw> lines, glm::vec3 sight) {
 
 bool Mirrors(const glm::mat4& transform) { return glm::determinant(glm::mat3(transform)) < 0; }
 
+// Nothing unless the mesh stands on the ground at its own size, square to the grid.
+std::optional<int> QuarterTurnsOf(const glm::mat4& transform) {
+  const auto isNear = [](Vec3 a, Vec3 b) { return glm::distance(a, b) < 1e-3F; };
+  if (std::abs(transform[3].y) > 1e-3F || !isNear(transform[1], worldUp)) return std::nullopt;
+  Vec3 right = worldRight;
+  for (int turns = 0; turns < 4; ++turns) {
+    const Vec3 forward = glm::cross(right, worldUp);
+    if (isNear(transform[0], right) && isNear(transform[2], forward)) return turns;
+    right = forward;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void WorldPainter::Paint(const DrawList& list, const Viewpoint& viewpoint, glm::vec4 background,
-                         double seconds) {
+                         double seconds, Detail wanted) {
+  detail = wanted;
   for (MeshProgram* program : {&plain, &recoloured, &shadow}) program->Begin(viewpoint, seconds);
   isUpsideDown = Mirrors(viewpoint.WorldToClip());
   glDisable(GL_SCISSOR_TEST);
@@ -60,17 +78,14 @@ void WorldPainter::Paint(const DrawList& list, const Viewpoint& viewpoint, glm::
   glClearColor(background.r, background.g, background.b, background.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
-  for (const DrawList::MeshDraw& draw : list.meshes) {
+  // After each flush a software renderer fills what it has, while this thread sets up the rest.
+  for (std::size_t drawn = 0; const DrawList::MeshDraw& draw : list.meshes) {
     if (!IsTranslucent(*draw.look)) PaintSurface(draw);
+    if (++drawn == list.meshes.size() / 3) glFlush();
   }
-  if (!list.lines.empty()) {
-    ribbons.Replace(Ribbons(list.lines, viewpoint.forward));
-    Prepare(plain, glm::mat4(1), Look());
-    ribbons.Draw();
-  }
-
-  // A software renderer can fill these triangles while this thread sets up the shadows.
+  PaintLines(list, plain, viewpoint.forward);
   glFlush();
+
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -90,7 +105,9 @@ void WorldPainter::Paint(const Camera& camera, const Viewpoint& viewpoint) {
   DrawList list;
   for (const View* view : ViewIndex::Get().InSight(viewpoint, camera.layers)) view->Draw(list);
   const Colour sky = camera.background;
-  Paint(list, viewpoint, Vec4(sky.r, sky.g, sky.b, 1) * sky.a, Clock::Get().Now());
+  const float scale = camera.PixelSize().y / (2 * camera.size);
+  Paint(list, viewpoint, Vec4(sky.r, sky.g, sky.b, 1) * sky.a, Clock::Get().Now(),
+        scale < coarseScale ? Detail::Coarse : Detail::Full);
 }
 
 void WorldPainter::Sweep() {
@@ -110,6 +127,17 @@ const GpuMesh& WorldPainter::MeshOf(const DrawList::MeshDraw& draw) {
   return found->second.mesh;
 }
 
+const GpuMesh& WorldPainter::CastersOf(const DrawList::MeshDraw& draw) {
+  const auto turns = draw.mesh ? QuarterTurnsOf(draw.transform) : std::nullopt;
+  if (!turns || detail == Detail::Coarse) return MeshOf(draw);
+  const std::pair key(draw.mesh, *turns);
+  if (const auto known = lastingCasters.find(key); known != lastingCasters.end()) {
+    return known->second;
+  }
+  const Vec3 ray = glm::transpose(glm::mat3(draw.transform)) * sunRay;
+  return lastingCasters.try_emplace(key, ShadowCasters(*draw.mesh, ray)).first->second;
+}
+
 void WorldPainter::Prepare(const MeshProgram& program, const glm::mat4& transform,
                            const Look& look) const {
   program.Use(transform, look);
@@ -117,8 +145,17 @@ void WorldPainter::Prepare(const MeshProgram& program, const glm::mat4& transfor
 }
 
 void WorldPainter::PaintSurface(const DrawList::MeshDraw& draw) {
+  const GpuMesh& mesh = MeshOf(draw);
+  if (mesh.Surface().Count(detail) == 0) return;
   Prepare(RecoloursSlots(*draw.look) ? recoloured : plain, draw.transform, *draw.look);
-  MeshOf(draw).Draw();
+  mesh.Draw(mesh.Surface(), detail);
+}
+
+void WorldPainter::PaintLines(const DrawList& list, const MeshProgram& program, glm::vec3 sight) {
+  if (list.lines.empty() || detail == Detail::Coarse) return;
+  ribbons.Replace(Ribbons(list.lines, sight));
+  Prepare(program, glm::mat4(1), Look());
+  ribbons.Draw(ribbons.Surface(), detail);
 }
 
 void WorldPainter::PaintShadows(const DrawList& list) {
@@ -128,14 +165,12 @@ void WorldPainter::PaintShadows(const DrawList& list) {
   glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
   for (const DrawList::MeshDraw& draw : list.meshes) {
     if (draw.look->shadow == Shadow::None || IsTranslucent(*draw.look)) continue;
+    const GpuMesh& mesh = CastersOf(draw);
+    if (mesh.Casters().Count(detail) == 0) continue;
     Prepare(shadow, draw.transform, *draw.look);
-    MeshOf(draw).DrawCasters();
+    mesh.Draw(mesh.Casters(), detail);
   }
-  if (!list.lines.empty()) {
-    ribbons.Replace(Ribbons(list.lines, sunRay));
-    Prepare(shadow, glm::mat4(1), Look());
-    ribbons.DrawCasters();
-  }
+  PaintLines(list, shadow, sunRay);
   glDisable(GL_STENCIL_TEST);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/drawing/draw_list.h"
 #include "platform/drawing/viewpoint.h"
@@ -17,7 +19,7 @@ class WorldPainter {
   // Clears the bound framebuffer, which needs depth and stencil, and draws into it. `seconds` is
   // the clock that the wind blows by.
   void Paint(const DrawList& list, const Viewpoint& viewpoint, glm::vec4 background,
-             double seconds);
+             double seconds, Detail wanted = Detail::Full);
   // The same for all that a camera sees.
   void Paint(const Camera& camera, const Viewpoint& viewpoint);
   // Once a frame: frees the meshes of recipes that no view holds, or that have long gone unseen.
@@ -30,8 +32,10 @@ class WorldPainter {
   };
 
   const GpuMesh& MeshOf(const DrawList::MeshDraw& draw);
+  const GpuMesh& CastersOf(const DrawList::MeshDraw& draw);
   void Prepare(const MeshProgram& program, const glm::mat4& transform, const Look& look) const;
   void PaintSurface(const DrawList::MeshDraw& draw);
+  void PaintLines(const DrawList& list, const MeshProgram& program, glm::vec3 sight);
   void PaintShadows(const DrawList& list);
 
   MeshProgram plain{""};
@@ -39,7 +43,10 @@ class WorldPainter {
   MeshProgram shadow{"#define SHADOW\n"};
   std::unordered_map<const Mesh*, GpuMesh> lastingMeshes;
   std::unordered_map<MeshRecipe, BuiltMesh> builtMeshes;
+  // By mesh and by the quarter turns at which it stands.
+  std::map<std::pair<const Mesh*, int>, GpuMesh> lastingCasters;
   GpuMesh ribbons;
+  Detail detail = Detail::Full;
   bool isUpsideDown = false;
 };
 
