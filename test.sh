@@ -27,8 +27,14 @@ ctest --test-dir build/sanitize --parallel "$(nproc)" --output-on-failure
 step "A short burst of fuzzing on the save reader"
 tests/fuzz/fuzz_save_reader.sh 15
 
+step "The monkey"
+tools/playtest/monkey_seeds.sh 1 6
+
 step "The real window, played with the mouse"
 tests/window/smoke.sh
 
 step "The real window: captured sound, and the reset's relaunch"
 tests/window/settings.sh
+
+step "The real window, killed at random moments"
+KILLS=5 tests/window/kills.sh

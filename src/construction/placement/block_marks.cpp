@@ -47,16 +47,27 @@ void UpdateRoads(IndividualBlock& block) {
   }
 }
 
-void RecordPredecessor(IndividualBlock& block, const IndividualBlock& predecessor) {
-  Block& record = block.thisBlockData;
-  const auto isAnother = [&](const IndividualBlock* neighbour) {
-    return neighbour != &predecessor &&
-           CanFeed(FamilyOf(neighbour->thisBlockData.buildingType), FamilyOf(record.buildingType));
-  };
-  if (std::ranges::none_of(block.EdgeNeighbours(), isAnother)) return;
+void RecordPredecessor(Block& record, const IndividualBlock& predecessor) {
   record.isDataAdded = true;
   record.parentWaitWarehouse_X = predecessor.Coordinates().x;
   record.parentWaitWarehouse_Y = predecessor.Coordinates().y;
+}
+
+// Where two buildings touch without a link, either might be taken for the other's predecessor.
+void RecordDoubtfulLinks(IndividualBlock& block, const IndividualBlock* predecessor) {
+  const BuildingFamily family = FamilyOf(block.thisBlockData.buildingType);
+  for (IndividualBlock* neighbour : block.EdgeNeighbours()) {
+    const BuildingData* const other = neighbour->NetworkBuilding();
+    if (other == nullptr || neighbour == predecessor) continue;
+    if (predecessor != nullptr && CanFeed(other->Family(), family)) {
+      RecordPredecessor(block.thisBlockData, *predecessor);
+    }
+    if (other->buildingIAmAttachedTo != nullptr && CanFeed(family, other->Family())) {
+      RecordPredecessor(neighbour->thisBlockData, *other->buildingIAmAttachedTo);
+      Find<GameobjectSequenceData>().AddDataToDictOfGameobjectBlockDataDict(
+          neighbour->thisBlockData);
+    }
+  }
 }
 
 }  // namespace
@@ -67,7 +78,7 @@ void MarkBuilt(IndividualBlock& block, BuildingType type, const IndividualBlock*
   } else {
     block.thisBlockData.isConsumer = true;
   }
-  if (predecessor != nullptr) RecordPredecessor(block, *predecessor);
+  if (IsNetworkBuilding(type)) RecordDoubtfulLinks(block, predecessor);
   UpdateRoads(block);
 }
 

@@ -18,8 +18,8 @@ void MarkCleared(IndividualBlock& block);
 IndividualBlock* DrivewayOf(const IndividualBlock& plot);
 
 // A saved chain lists its members in order but not their links, which is enough for a member that
-// touched only one building that could feed it when it was placed. Any other has its predecessor's
-// cell in its record, in the fields that its own finished countdown has no more use for.
+// touches only one building that could feed it, its own successors apart. Any other has its
+// predecessor's cell in its record, in the fields that its finished countdown has no more use for.
 std::optional<GridCoordinate> RecordedPredecessor(const Block& record);
 
 }  // namespace gridwright

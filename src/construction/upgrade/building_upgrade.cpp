@@ -87,6 +87,8 @@ Routine BuildingUpgrade::RebuildOneByOne(int chain, Pay pay) {
   chainsBeingRebuilt.insert(chain);
   const Chain members = MembersOf(chain);
   for (const auto& member : members) {
+    // The old building has worn on while it waited, and its successor inherits the saved health.
+    member->Object().Get<HealthBuilding>().SetHealth(HealthBuilding::defaultHealth);
     Find<ObjectsInstantiator>().Replace(*member, UpgradedType(member->typeOfBuilding), pay);
     if (members.size() > 1) co_await Seconds(waitingTimeForUpgradation);
   }

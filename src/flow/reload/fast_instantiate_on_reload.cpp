@@ -27,6 +27,8 @@ IndividualBlock* SavedPredecessor(const IndividualBlock& block, const SavedBuild
     const BuildingData* const candidate = neighbour->NetworkBuilding();
     if (saved.chain && candidate->sequenceOfBuilding != *saved.chain) continue;
     if (neighbour->Coordinates() == saved.predecessor) return neighbour;
+    // Without the chain lists the order is lost too, and the right one may be yet to come.
+    if (saved.predecessor && !saved.chain) continue;
     if (newest == nullptr || candidate->Serial() > newest->Serial()) newest = candidate;
   }
   return newest != nullptr ? &newest->GetBlock() : nullptr;

@@ -1,9 +1,11 @@
 #include "flow/reload/saved_town.h"
 
+#include <algorithm>
 #include <set>
 
 #include "construction/placement/block_marks.h"
 #include "platform/core/log.h"
+#include "state/tuning/game_data_misc.h"
 
 namespace gridwright {
 namespace {
@@ -21,13 +23,26 @@ void AddConsumers(std::vector<SavedBuilding>& town, ConsumerMap consumers, const
   }
 }
 
-std::optional<SavedBuilding> ChainMember(const std::string& name, int chain,
+// All of a chain is of one level, which shows in the capacity of its power station or warehouse.
+int LevelByCapacity(const std::string& head, const StockMap& stocks) {
+  const auto key = CoordinateFromBuildingName(head);
+  const StockRecord* const stock = key ? stocks.Find(*key) : nullptr;
+  const BuildingFamily family = FamilyFromName(head);
+  int level = 1;
+  for (; stock != nullptr && level < HighestLevel(family); ++level) {
+    const BuildingTuning& tuning = GameDataMisc::Get().Of(TypeOf(family, level));
+    if (stock->totalCapacity <= std::max(tuning.initialCapacity, tuning.maximumCapacity - 1)) break;
+  }
+  return level;
+}
+
+std::optional<SavedBuilding> ChainMember(const std::string& name, int chain, int likelyLevel,
                                          const BlockMap& blocks) {
   const auto cell = CoordinateFromName(name);
   const BuildingFamily family = FamilyFromName(name);
   if (!cell || !IsNetworkBuilding(TypeOf(family, 1))) return std::nullopt;
 
-  SavedBuilding member{*cell, TypeOf(family, 1), chain};
+  SavedBuilding member{*cell, TypeOf(family, likelyLevel), chain};
   const BlockToSave* const record = blocks.Find(Vector2Serialized::Of(*cell));
   if (record != nullptr && FamilyOf(record->typeOfBuilding) == family) {
     member.type = record->typeOfBuilding;
@@ -39,14 +54,14 @@ std::optional<SavedBuilding> ChainMember(const std::string& name, int chain,
 }  // namespace
 
 std::vector<SavedBuilding> SavedBuildings(const ChainNamesMap& chains, const BlockMap& blocks,
-                                          const ConsumerMap& consumers) {
+                                          const ConsumerMap& consumers, const StockMap& stocks) {
   std::vector<SavedBuilding> town;
   AddConsumers(town, consumers, blocks);
 
   std::set<GridCoordinate> listed;
   for (const auto& [chain, names] : chains) {
     for (const std::string& name : names) {
-      const auto member = ChainMember(name, chain, blocks);
+      const auto member = ChainMember(name, chain, LevelByCapacity(names.front(), stocks), blocks);
       if (member && listed.insert(member->cell).second) {
         town.push_back(*member);
       } else {

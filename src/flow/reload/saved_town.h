@@ -20,8 +20,8 @@ struct SavedBuilding {
 
 // The buildings that the saved maps hold between them, in the order to rebuild them: consumer
 // buildings, then chain after chain in placement order, then those that only the block records
-// know. What a missing map leaves open takes a default: level 1, and an industry.
+// know. What a missing map leaves open is made up: a level from the capacity, and an industry.
 std::vector<SavedBuilding> SavedBuildings(const ChainNamesMap& chains, const BlockMap& blocks,
-                                          const ConsumerMap& consumers);
+                                          const ConsumerMap& consumers, const StockMap& stocks);
 
 }  // namespace gridwright

@@ -11,6 +11,7 @@
 #include "state/ranks/handle_rank_points_and_ranks.h"
 #include "state/saves/central_data_save_caller.h"
 #include "state/status/live_process_data_checker.h"
+#include "state/stores/warehouse_data.h"
 
 namespace gridwright {
 namespace {
@@ -53,7 +54,8 @@ Routine SetBuildingsOnReloadGame::Reload() {
   replay.GetDefaultBlockDataToDIct(registry.dictOfGameobjectBlockData);
   const std::vector<SavedBuilding> town =
       SavedBuildings(registry.dictOfGameobjectCoordinates, registry.dictOfGameobjectBlockData,
-                     registry.dictOfGameobjectForConsumersWithBuildingTypeEnumAsValue);
+                     registry.dictOfGameobjectForConsumersWithBuildingTypeEnumAsValue,
+                     Find<WareHouseData>().indivWareHouseDataDict);
   totalBuildingsToBuild = static_cast<int>(town.size());
   RestoreTrees(town);
   co_await RebuildAll(town);

@@ -8,6 +8,7 @@
 #include "state/saves/totals.h"
 #include "state/stores/building_health_data.h"
 #include "state/stores/warehouse_data.h"
+#include "state/tuning/game_data_misc.h"
 
 namespace gridwright {
 namespace {
@@ -15,6 +16,14 @@ namespace {
 template <class Map>
 void LoadInto(Map& live) {
   live = SaveFile<Map>::LoadData().value_or(Map{});
+}
+
+// The reload works the rank out from the points, so lost points would take the saved rank with
+// them.
+void RestorePointsFromRank() {
+  RankPointsBank& bank = RankPointsBank::Get();
+  const auto rank = static_cast<std::size_t>(bank.currentRank);
+  if (rank > 0) bank.balance = GameDataMisc::Get().rankPointsReq.at(rank - 1) + 1;
 }
 
 }  // namespace
@@ -31,6 +40,7 @@ void LoadWholeDataFileAndStore::LoadSavedData() {
     RestoreTotals(*totals);
   } else {
     SetStartingBalances();
+    RestorePointsFromRank();
   }
   auto& registry = Find<GameobjectSequenceData>();
   LoadInto(registry.dictOfGameobjectBlockData);

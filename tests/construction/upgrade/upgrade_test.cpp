@@ -50,6 +50,13 @@ class Upgrade : public testing::Test {
   std::map<std::string, std::string> links;
 };
 
+TEST_F(Upgrade, SavesTheFullHealthOfABuildingThatWoreWhileItWaited) {
+  ASSERT_EQ(Start(price), Refusal::None);
+  player.WaitUntil([] { return DataAt({7, -1}).myLevel == 2; }, "the last substation's turn");
+  player.Relaunch();
+  EXPECT_GE(Player::HealthAt({7, -1}).GetHealth(), HealthBuilding::defaultHealth - 1);
+}
+
 TEST_F(Upgrade, RebuildsOneBuildingASecondAndKeepsEveryLink) {
   ASSERT_EQ(Start(price), Refusal::None);
   player.Wait(2.5);

@@ -16,6 +16,8 @@
 namespace gridwright {
 namespace {
 
+constexpr double meanSecondsBetweenQuits = 120;
+
 // Thrown from the frame in which the monkey lets go, out of whatever it was doing.
 struct LetGo {};
 
@@ -80,6 +82,7 @@ void Monkey::MakeMove() {
       {"collect", &Monkey::Collect, 12},
       {"tend stock", &Monkey::TendStock, 30},
       {"set power", &Monkey::SetPower, 6},
+      {"heed the guide", &Monkey::HeedTheGuide, 40},
       {"windfall", &Monkey::Windfall, 12},
       {"storm", &Monkey::Storm, 4},
       {"press around", &Monkey::PressAround, 14},

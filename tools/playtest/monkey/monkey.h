@@ -20,8 +20,7 @@ class Monkey {
 
   // Stops on the frame, whatever is under way.
   void Play(double seconds);
-
-  double meanSecondsBetweenQuits = 120;
+  void PlayWithoutQuitting(double seconds) { PlayUntil(player.SecondsPlayed() + seconds); }
 
  private:
   // Pacing (monkey.cpp).
@@ -39,6 +38,7 @@ class Monkey {
   void Collect();
   void TendStock();
   void SetPower();
+  void HeedTheGuide();
   void PayAndSend(GridCoordinate cell, const Job& job);
   // Luck, which comes without a finger: twenty minutes would otherwise earn and wear out too
   // little.

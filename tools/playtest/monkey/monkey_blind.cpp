@@ -30,22 +30,27 @@ void Monkey::PressAround() {
 
 void Monkey::PressAnything() {
   struct Choice {
-    std::string name;
-    Vec2 spot;
+    const VisibleControl* control;
     int weight;
   };
+  const std::vector<VisibleControl> controls = VisibleControls();
   std::vector<Choice> choices;
-  for (const VisibleControl& control : VisibleControls()) {
-    const std::optional<Vec2> spot = control.Spot();
-    if (!spot || !IsSafeToTouch(*spot)) continue;
+  choices.reserve(controls.size());
+  for (const VisibleControl& control : controls) {
     // Curious: what it has never pressed leads to the screens it has never seen.
-    choices.push_back({control.name, *spot, tally.contains("pressed " + control.name) ? 1 : 8});
+    choices.push_back({&control, tally.contains("pressed " + control.name) ? 1 : 8});
   }
-  const Choice choice = WeightedOf(choices);
-  LogDebug("monkey presses {}", choice.name);
-  ++tally["pressed " + choice.name];
-  player.TapAt(choice.spot);
-  if (dice.Chance(0.15F) && IsSafeToTouch(choice.spot)) player.TapAt(choice.spot);
+  const VisibleControl* control = nullptr;
+  Vec2 spot;
+  do {
+    control = WeightedOf(choices).control;
+    std::erase_if(choices, [&](Choice choice) { return choice.control == control; });
+    spot = control->rect.At({dice.Real(0.1F, 0.9F), 0.5F});
+  } while (ui::ElementAt(spot) != control->object.Get() || control->name == forbidden);
+  LogDebug("monkey presses {}", control->name);
+  ++tally["pressed " + control->name];
+  player.TapAt(spot);
+  if (dice.Chance(0.15F) && IsSafeToTouch(spot)) player.TapAt(spot);
   if (const auto field = ui::Finger::Get().FocusedField()) {
     field->Type(AnyOf<std::string>({"Ada", "<b>", " \"\\", "Zoë Ω", std::string(40, 'W')}));
   }

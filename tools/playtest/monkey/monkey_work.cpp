@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "construction/upgrade/building_upgrade.h"
+#include "flow/tutorial/guide.h"
 #include "interface/canvases/duo_canvas.h"
 #include "network/health/health_building.h"
 #include "network/picker/warehouse_picker.h"
@@ -9,6 +10,7 @@
 #include "network/stock/stock_holder.h"
 #include "platform/controls/widgets/button.h"
 #include "platform/scene/scene.h"
+#include "playtest/guided_player.h"
 #include "playtest/monkey/building_plans.h"
 #include "playtest/monkey/monkey.h"
 #include "state/blocks/individual_block.h"
@@ -134,6 +136,13 @@ void Monkey::SetPower() {
   player.SetPowerLevel(
       AnyOf(CellsOf<StockHolder>([](const StockHolder& one) { return one.IsPowerHouse(); })),
       dice.Whole(1, 4));
+}
+
+void Monkey::HeedTheGuide() {
+  const Advice& advice = Find<Guide>().CurrentAdvice();
+  Require(advice.control || advice.cell, "the guide to ask for something");
+  const double end = player.SecondsPlayed() + dice.Real(1, 30);
+  FollowTheGuideUntil(player, {.pay = AnyPay()}, [&] { return player.SecondsPlayed() >= end; });
 }
 
 void Monkey::Windfall() {

@@ -88,6 +88,7 @@ TownFacts DescribeTown() {
     town[{Topic::Balance, banks[bank]}] =
         std::to_string(BankOf(static_cast<Resource>(bank)).balance);
   }
+  town[{Topic::Rank, "rank"}] = NameOf(RankPointsBank::Get().currentRank);
   for (const char* key : {"hRank", "tut_prog", "mid_tut_prog"}) {
     town[{Topic::Preference, key}] = std::to_string(Preferences::Get().GetInt(key));
   }

@@ -20,6 +20,7 @@ enum class Topic {
   Road,
   Countdown,
   Balance,
+  Rank,
   Preference,
 };
 

@@ -13,7 +13,7 @@ std::span<const Scenario> Scenarios() {
       {"tutorial", PlayTutorial, 0, Entry::StartScene, Lessons::Given},
       {"build", PlayBuild},
       {"network", PlayNetwork},
-      {"monkey", PlayMonkey, 1200},
+      {"monkey", PlayMonkey, 1200, Entry::StartScene, Lessons::Given},
       {"tour", PlayTour, 0, Entry::Logo},
   };
   return all;
