@@ -44,9 +44,13 @@ void HealthBuilding::StartCurrentFlowInMySubSequenceSiblingsParentAndDependent()
   PowerStationWorking* const powerhouse = ConnectToPowerhouse();
   const Buildings wayBack = GetMyParentSequence();
   if (powerhouse == nullptr || !AllHealthyChecker(wayBack)) return;
-  const Buildings toStart = BuildingsToStart(wayBack);
+  Buildings toStart = BuildingsToStart(wayBack);
   if (!AllHealthyChecker(toStart) || !powerhouse->IfSufficientPowerAvailable()) return;
 
+  // A start on the trunk takes in all that was placed later, also the far end of an older branch.
+  std::erase_if(toStart, [](HealthBuilding* building) {
+    return !AllHealthyChecker(building->GetMyParentSequence());
+  });
   for (HealthBuilding* building : toStart) building->SwitchOn();
   powerhouse->HandlePowerstationSmoke();
   powerhouse->CoalCoroutine(Current::Started);

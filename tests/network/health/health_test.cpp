@@ -102,5 +102,25 @@ TEST_F(Health, RepairIsSavedWithItsPaymentOrRefusedWhole) {
   EXPECT_GT(Player::HealthAt(fork).GetHealth(), 990);
 }
 
+TEST_F(Health, AStartOnTheTrunkDoesNotJumpABreakInABranch) {
+  using enum BuildingType;
+  constexpr GridCoordinate branchPole{8, -1};
+  constexpr GridCoordinate branchConsumer{8, 2};
+  player.SetPowerLevel(station, 2);
+  Place(PowerLineL1, eastPole);
+  Place(SubStationL1, eastEnd);
+  Place(PowerLineL1, branchPole);
+  WearOut(branchPole);
+  for (const GridCoordinate consumer : {eastConsumer, branchConsumer})
+    Place(ConsumerMineL1, consumer);
+  Place(ConsumerL1, eastConsumer);
+  for (const int y : {-1, 0, 1}) Place(PowerLineL1, {9, y});
+  Place(SubStationL1, {9, 2});
+  Place(ConsumerL1, branchConsumer);
+  player.Wait(settle);
+  EXPECT_TRUE(IsLive(eastConsumer));
+  EXPECT_FALSE(IsLive(branchConsumer));
+}
+
 }  // namespace
 }  // namespace gridwright
