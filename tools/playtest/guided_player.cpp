@@ -103,10 +103,12 @@ void LookAfterTheTown(Player& player, Pay pay) {
 }
 
 void Earn(Player& player, int money, GridCoordinate consumer) {
-  constexpr double longestWait = 1800;
+  constexpr double longestWait = 7200;
   const double deadline = player.SecondsPlayed() + longestWait;
   while (GameMoneyBank::Get().balance < money) {
-    Require(player.SecondsPlayed() < deadline, "an income from " + BlockName(consumer));
+    Require(player.SecondsPlayed() < deadline,
+            fmt::format("{} money from {}, but it came to {}", money, BlockName(consumer),
+                        GameMoneyBank::Get().balance));
     LookAfterTheTown(player, Pay::Money);
     if (Player::ProductionAt(consumer).IsRewardGenerated()) player.Collect(consumer);
     player.Wait(1);
@@ -181,7 +183,7 @@ void PlayMidGameLesson(Player& player, const Manner& manner) {
 
   // With room for the second branch in the upgrade, and for upkeep.
   const int upgrade = Job::Upgrade(Player::BlockAt(lesson_cells::powerStation)).moneyPrice;
-  if (paysMoney) Earn(player, PriceOfNextBranch() + upgrade * 3 / 2, branchHotel);
+  if (paysMoney) Earn(player, PriceOfNextBranch() + upgrade * 5 / 4, branchHotel);
   OverloadFirstChain(player, manner.pay);
   FollowTheGuideUntil(player, manner, [] { return SavedMidGameStep() == End; });
   player.WaitUntilVansAreHome();

@@ -5,6 +5,7 @@
 #include "flow/tutorial/lesson_cells.h"
 #include "flow/tutorial/pupil.h"
 #include "flow/tutorial/slider_finger.h"
+#include "interface/jobs/job.h"
 #include "interface/messages/dialogues_data.h"
 #include "interface/prompts/rank_upgrate_prompt_handler.h"
 #include "network/health/health_building.h"
@@ -24,6 +25,12 @@ using testing::ElementsAre;
 using testing::StartsWith;
 
 bool IsTutorialRunning() { return LiveProcessDataChecker::Get().tutorialRunning; }
+
+void SupplyTheUpgrade() {
+  const Job upgrade = Job::Upgrade(Player::BlockAt(powerStation));
+  SpecialTokenBank::Get().Add(upgrade.keysPrice);
+  Player::StockAt(warehouse).AddToCurrentStockProperty(upgrade.material);
+}
 
 void PlaceOverload() {
   RepairEverything();
@@ -159,7 +166,7 @@ TEST(MidGameLesson, WaitsForTheTutorialAndHidesItsFingerOnceTheSliderHasMoved) {
 TEST(MidGameLesson, StopsUrgingTheUpgradeWhenTheOverloadIsOver) {
   Pupil player;
   PlaceOverload();
-  Player::StockAt(warehouse).AddToCurrentStockProperty(100);
+  SupplyTheUpgrade();
   SaveStep(End);
   player.ResumeAt(MidGameTutorialProgress::PowerStationPowerGenerationRaised);
   player.WaitToHear("Now, click on the powerstation");
@@ -173,9 +180,8 @@ TEST(MidGameLesson, StopsUrgingTheUpgradeWhenTheOverloadIsOver) {
 TEST(MidGameLesson, CongratulatesOnceEvenAtLevelThree) {
   Pupil player;
   RepairEverything();
-  SpecialTokenBank::Get().Add(1000);
-  Player::StockAt(warehouse).AddToCurrentStockProperty(200);
   for (int upgrades = 0; upgrades < 2; ++upgrades) {
+    SupplyTheUpgrade();
     player.Upgrade(powerStation, Pay::Keys);
     player.WaitUntilVansAreHome();
   }
