@@ -81,8 +81,9 @@ TEST(Reload, NeedsARecordOnlyOfNetworkBuildingsAndOfDoubtfulPredecessors) {
   const BlockMap blocks = *SaveDataDictionary::LoadData();
   EXPECT_EQ(blocks.size(), DescribeLinks().size());
   for (const auto& [key, record] : blocks) {
-    EXPECT_EQ(record.ToBlock().isDataAdded, key.Cell() == betweenSubStations)
-        << BlockName(key.Cell());
+    // Without the chain lists, the new pole could also be taken for what feeds its other neighbour.
+    const bool isDoubtful = key.Cell() == betweenSubStations || key.Cell() == GridCoordinate{3, -1};
+    EXPECT_EQ(record.ToBlock().isDataAdded, isDoubtful) << BlockName(key.Cell());
   }
 }
 

@@ -17,6 +17,7 @@
 #include "state/buildings/building_data.h"
 #include "state/economy/banks.h"
 #include "state/ranks/handle_rank_points_and_ranks.h"
+#include "state/tuning/game_data_misc.h"
 
 namespace gridwright {
 namespace {
@@ -146,15 +147,18 @@ void Monkey::HeedTheGuide() {
 }
 
 void Monkey::Windfall() {
-  constexpr std::pair<Resource, int> purses[] = {{Resource::GameMoney, 40'000'000},
-                                                 {Resource::SpecialKeys, 200},
-                                                 {Resource::Coal, 500},
-                                                 {Resource::BuildingMaterial, 2000}};
+  const GameDataMisc& tuning = GameDataMisc::Get();
+  const BuildingTuning& dear = tuning.Of(BuildingType::PowerStationL3);
+  const std::pair<Resource, int> purses[] = {{Resource::GameMoney, 2 * dear.costGameMoney},
+                                             {Resource::SpecialKeys, 4 * dear.costKeys},
+                                             {Resource::Coal, 10 * stockStep},
+                                             {Resource::BuildingMaterial, 40 * stockStep}};
   for (const auto& [resource, plenty] : purses) {
     if (BankOf(resource).balance < plenty / 3) BankOf(resource).Add(dice.Whole(1, plenty));
   }
   if (dice.Chance(0.05F)) {
-    Find<HandleRankPointsAndRanks>().AddToRankPointsBank(dice.Whole(1, 5'000'000));
+    Find<HandleRankPointsAndRanks>().AddToRankPointsBank(
+        dice.Whole(1, 2 * tuning.rankPointsReq[1]));
   }
 }
 
