@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "state/chains/gameobject_sequence_data.h"
+#include "state/ranks/handle_rank_points_and_ranks.h"
+#include "state/tuning/game_data_misc.h"
+#include "support/bare_launch.h"
 #include "support/refereed_town.h"
+#include "support/town.h"
 
 namespace gridwright {
 namespace {
@@ -50,6 +55,31 @@ const Damage damages[] = {
 TownFacts Without(TownFacts town, const std::set<Topic>& topics) {
   std::erase_if(town, [&](const auto& fact) { return topics.contains(fact.first.first); });
   return town;
+}
+
+TEST(DamagedFiles, LevelsLinksAndTheRankAreWorkedOutFromWhatIsLeft) {
+  using enum BuildingType;
+  FakeDisk sound;
+  {
+    BareLaunch launch(sound);
+    launch.RunUntilTheTownStands();
+    // The second power station was ordered first and finished last, so the order of the block
+    // records would have it feed the substation beside it.
+    Place({{PowerStationL2, {5, 0}}, {SubStationL2, {5, -1}}, {PowerLineL2, {6, -1}}});
+    Find<GameobjectSequenceData>().AddDataToDictOfGameobjectBlockDataDict(RecordAt({7, 0}));
+    Place({{SubStationL2, {7, -1}}, {PowerStationL2, {7, 0}}});
+    Find<HandleRankPointsAndRanks>().AddToRankPointsBank(GameDataMisc::Get().rankPointsReq[1] + 9);
+    launch.RunFor(0.5);
+  }
+  for (const char* lost : {"dictBlockData.dat", "dictSequenceData.dat", "gameAccPtsData.dat"}) {
+    SCOPED_TRACE(lost);
+    FileContents files = sound.files.contents;
+    files.erase(lost);
+    const RefereedTown town(files);
+    EXPECT_EQ(Player::BuildingAt({6, -1}), PowerLineL2);
+    EXPECT_EQ(DataAt({7, -1}).Predecessor(), &DataAt({6, -1}));
+    EXPECT_EQ(town.referee->townFound.at({Rank, "rank"}), "Junior_Engineer");
+  }
 }
 
 TEST(DamagedFiles, TheGameStartsAndKeepsAllThatTheOtherFilesHold) {
