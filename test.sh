@@ -27,6 +27,10 @@ ctest --test-dir build/sanitize --parallel "$(nproc)" --output-on-failure
 step "A short burst of fuzzing on the save reader"
 tests/fuzz/fuzz_save_reader.sh 15
 
+step "The first hour of a career, and of a neglected one"
+build/release/playtest career --seconds 3600 >/dev/null
+build/release/playtest neglect --seconds 3600 >/dev/null
+
 step "The monkey"
 tools/playtest/monkey_seeds.sh 1 6
 

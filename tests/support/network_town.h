@@ -8,6 +8,7 @@
 #include "network/looks/building_appearance.h"
 #include "network/stock/stock_holder.h"
 #include "playtest/player.h"
+#include "scenes/network/network_settings.h"
 #include "state/buildings/building_data.h"
 #include "state/economy/banks.h"
 #include "state/tuning/game_data_misc.h"
@@ -63,7 +64,13 @@ class NetworkTown : public testing::Test {
 
   void WearOut(GridCoordinate cell) {
     Player::HealthAt(cell).SetHealth(1);
-    player.WaitUntil([&] { return !Player::HealthAt(cell).IsHealthy(); }, "a breakdown", 5);
+    player.WaitUntil([&] { return !Player::HealthAt(cell).IsHealthy(); }, "a breakdown",
+                     WearSeconds() + 5);
+  }
+
+  // For one point of health.
+  static double WearSeconds() {
+    return NetworkSettings::Get().waitTimeToDecreaseHealthAutomatically;
   }
 
   static bool IsLive(GridCoordinate cell) { return Player::HealthAt(cell).IsCurrentFlowing(); }

@@ -12,10 +12,12 @@
 #include "interface/messages/dialogue_box_handler.h"
 #include "interface/prompts/rank_upgrate_prompt_handler.h"
 #include "network/health/health_building.h"
+#include "network/power/power_station_working.h"
 #include "network/production/consumer_processes_handler.h"
 #include "network/stock/stock_holder.h"
 #include "platform/controls/controls.h"
 #include "platform/core/screen.h"
+#include "scenes/network/network_settings.h"
 #include "state/blocks/individual_block.h"
 #include "state/buildings/building_data.h"
 #include "state/economy/banks.h"
@@ -102,20 +104,31 @@ void LookAfterTheTown(Player& player, Pay pay) {
   }
 }
 
-void Earn(Player& player, int money, GridCoordinate consumer) {
+constexpr GridCoordinate branchHotel{3, 0};
+
+// At full power, which is turned down again for the lesson.
+void Earn(Player& player, int money) {
+  if (GameMoneyBank::Get().balance >= money) return;
+  const int lessonLevel =
+      Player::PowerStationAt(lesson_cells::powerStation).PowerStatitionSliderValue();
+  for (const GridCoordinate cell : {lesson_cells::powerStation, lesson_cells::newPowerStation}) {
+    player.SetPowerLevel(cell, NetworkSettings::Get().highestPowerLevel[0]);
+  }
   constexpr double longestWait = 7200;
   const double deadline = player.SecondsPlayed() + longestWait;
   while (GameMoneyBank::Get().balance < money) {
     Require(player.SecondsPlayed() < deadline,
-            fmt::format("{} money from {}, but it came to {}", money, BlockName(consumer),
-                        GameMoneyBank::Get().balance));
+            fmt::format("{} money, but it came to {}", money, GameMoneyBank::Get().balance));
     LookAfterTheTown(player, Pay::Money);
-    if (Player::ProductionAt(consumer).IsRewardGenerated()) player.Collect(consumer);
+    for (const GridCoordinate consumer : {lesson_cells::newConsumer, branchHotel}) {
+      const bool stands = Player::BuildingAt(consumer) != Null;
+      if (stands && Player::ProductionAt(consumer).IsRewardGenerated()) player.Collect(consumer);
+    }
     player.Wait(1);
   }
+  player.SetPowerLevel(lesson_cells::powerStation, lessonLevel);
+  player.WaitUntil([&] { return !player.Sees("Power Level"); }, "the panel to uncover the town");
 }
-
-constexpr GridCoordinate branchHotel{3, 0};
 
 std::array<std::pair<BuildingType, GridCoordinate>, 4> NextBranch() {
   const bool isFirst = Player::BuildingAt(branchHotel) == Null;
@@ -177,13 +190,13 @@ void PlayMidGameLesson(Player& player, const Manner& manner) {
   const bool paysMoney = manner.pay == Pay::Money;
   LookAfterTheTown(player, manner.pay);
   // Only a player who chose one of the two that earn money can be short of it by now.
-  if (paysMoney) Earn(player, PriceOfNextBranch() * 5 / 4, lesson_cells::newConsumer);
+  if (paysMoney) Earn(player, PriceOfNextBranch() * 5 / 4);
   OverloadFirstChain(player, manner.pay);
   FollowTheGuideUntil(player, manner, [] { return SavedMidGameStep() != Start; });
 
   // With room for the second branch in the upgrade, and for upkeep.
   const int upgrade = Job::Upgrade(Player::BlockAt(lesson_cells::powerStation)).moneyPrice;
-  if (paysMoney) Earn(player, PriceOfNextBranch() + upgrade * 5 / 4, branchHotel);
+  if (paysMoney) Earn(player, PriceOfNextBranch() + upgrade * 5 / 4);
   OverloadFirstChain(player, manner.pay);
   FollowTheGuideUntil(player, manner, [] { return SavedMidGameStep() == End; });
   player.WaitUntilVansAreHome();

@@ -105,6 +105,8 @@ class Player {
   void LookAt(GridCoordinate cell);
   // Brings the block into view if need be, taps it, and lets the camera come to rest.
   void Tap(GridCoordinate cell);
+  // Also waits until the block takes taps, and for what the tap opens to slide in.
+  void TapFreeBlock(GridCoordinate cell);
 
   // Controls (player_controls.cpp), by object name or label; "Shop/Close" also names an ancestor.
   // Each action waits a moment for its control to slide in. See also screen_reader.h.
@@ -142,7 +144,6 @@ class Player {
   // Orders, waits, and requires the building to stand.
   void Build(BuildingType type, GridCoordinate cell, Pay pay);
   // The steps of those, for stories that stop half way.
-  void TapFreeBlock(GridCoordinate cell);  // Waits until the block takes taps.
   void Offer(BuildingType type, GridCoordinate cell);
   void OpenActions(GridCoordinate cell);
   void PressPay(GridCoordinate cell, Pay pay);
@@ -178,6 +179,11 @@ class Player {
   static BuildingType BuildingAt(GridCoordinate cell);
 
  private:
+  static constexpr double slideSeconds = 0.3;
+  static constexpr double longestJob = 1200;
+
+  // Brings the block into view if need be.
+  Vec2 AimAt(GridCoordinate cell);
   void RunFrame();
 
   PlayerSetup setup;

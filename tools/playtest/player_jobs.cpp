@@ -15,9 +15,6 @@
 namespace gridwright {
 namespace {
 
-constexpr double slideSeconds = 0.3;
-constexpr double longestJob = 1200;
-
 template <class Canvas>
 Canvas& Over(GridCoordinate cell, std::string_view what) {
   auto* const canvas = Player::BlockAt(cell).Object().TryBelow<Canvas>();
@@ -26,14 +23,6 @@ Canvas& Over(GridCoordinate cell, std::string_view what) {
 }
 
 }  // namespace
-
-void Player::TapFreeBlock(GridCoordinate cell) {
-  const Block& block = BlockAt(cell).thisBlockData;
-  WaitUntil([&] { return !block.isBusy && !LiveProcessDataChecker::Get().isInstantiating; },
-            "block " + BlockName(cell) + " to take taps", longestJob);
-  Tap(cell);
-  Wait(slideSeconds);
-}
 
 void Player::OpenActions(GridCoordinate cell) {
   TapFreeBlock(cell);

@@ -9,8 +9,6 @@
 namespace gridwright {
 namespace {
 
-constexpr double slideSeconds = 0.3;
-
 std::string PayButton(const std::string& section, Pay pay) {
   return "Stock Panel/" + section + (pay == Pay::Keys ? "/Pay Gems" : "/Pay Money");
 }

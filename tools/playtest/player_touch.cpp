@@ -7,11 +7,14 @@
 #include "platform/physics/physics.h"
 #include "playtest/player.h"
 #include "state/blocks/individual_block.h"
+#include "state/status/live_process_data_checker.h"
 
 namespace gridwright {
 namespace {
 
 using Phase = FingerEvent::Phase;
+
+bool IsCameraResting() { return !Find<CameraMovement>().IsGliding(); }
 
 bool IsOpenGround(Vec2 point) {
   const Vec2 size = Screen::Get().Size();
@@ -82,7 +85,7 @@ void Player::LookAt(GridCoordinate cell) {
   const CameraMovement& movement = Find<CameraMovement>();
   const Vec3 target = movement.Clamped(Vec3(cell.x, 0, cell.y) * static_cast<float>(blockSize) +
                                        CameraMovement::rigOffset);
-  WaitUntil([&] { return !movement.IsGliding(); }, "the camera to rest");
+  WaitUntil(IsCameraResting, "the camera to rest");
   for (int drags = 0; glm::distance(movement.Rig().Position(), target) > nearEnough; ++drags) {
     Require(drags < mostDrags, "the camera to follow the finger to " + BlockName(cell));
     const Vec3 way = target - movement.Rig().Position();
@@ -95,10 +98,8 @@ void Player::LookAt(GridCoordinate cell) {
   }
 }
 
-void Player::Tap(GridCoordinate cell) {
-  const CameraMovement& movement = Find<CameraMovement>();
-  const auto isResting = [&] { return !movement.IsGliding(); };
-  WaitUntil(isResting, "the camera to rest");
+Vec2 Player::AimAt(GridCoordinate cell) {
+  WaitUntil(IsCameraResting, "the camera to rest");
   std::optional<Vec2> spot = FindSpotOn(BlockAt(cell));
   // Seen from a little aside, a block comes out from under the display.
   for (const GridCoordinate aside : {GridCoordinate{0, 0}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}}) {
@@ -107,8 +108,25 @@ void Player::Tap(GridCoordinate cell) {
     spot = FindSpotOn(BlockAt(cell));
   }
   Require(spot.has_value(), "block " + BlockName(cell) + " to be within the finger's reach");
-  TapAt(*spot);
-  WaitUntil(isResting, "the camera to rest");
+  return *spot;
+}
+
+void Player::Tap(GridCoordinate cell) {
+  TapAt(AimAt(cell));
+  WaitUntil(IsCameraResting, "the camera to rest");
+}
+
+void Player::TapFreeBlock(GridCoordinate cell) {
+  const Block& block = BlockAt(cell).thisBlockData;
+  const bool& isRising = LiveProcessDataChecker::Get().isInstantiating;
+  // A building that begins to rise on the finger's way there swallows the tap.
+  do {
+    WaitUntil([&] { return !block.isBusy && !isRising; },
+              "block " + BlockName(cell) + " to take taps", longestJob);
+    TapAt(AimAt(cell));
+  } while (isRising);
+  WaitUntil(IsCameraResting, "the camera to rest");
+  Wait(slideSeconds);
 }
 
 }  // namespace gridwright

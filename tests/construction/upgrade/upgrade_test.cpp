@@ -22,6 +22,7 @@ class Upgrade : public testing::Test {
   Upgrade() {
     PlaceForkedChain();
     player.Wait(1);
+    player.SetPowerLevel({5, 0}, 2);
     Player::StockAt({0, 2}).AddToCurrentStockProperty(stock);
     Player::StockAt({5, 0}).AddToCurrentStockProperty(stock);
     for (const auto& member : Members()) {

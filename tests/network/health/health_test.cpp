@@ -41,11 +41,12 @@ TEST_F(Health, BreakdownDarkensOnlyItsBranchAndCostsPointsAtEveryStep) {
   EXPECT_TRUE(IsLive(eastConsumer) && WiresGlow(fork));
 
   player.Wait(0.25);
-  const int before = RankPointsBank::Get().balance = 100000;
-  player.Wait(3);
+  const int before = RankPointsBank::Get().balance = tuning.rankPointsReq[0];
+  const int seconds = static_cast<int>(2.5 * WearSeconds());
+  player.Wait(seconds);
   EXPECT_EQ(before - RankPointsBank::Get().balance,
             2 * tuning.Of(BuildingFamily::PowerLine).unhealthyRankPointDelete +
-                3 * tuning.Of(BuildingFamily::Industry).outOfPowerRankPointDelete);
+                seconds * tuning.Of(BuildingFamily::Industry).outOfPowerRankPointDelete);
 }
 
 TEST_F(Health, NoCurrentPassesABrokenBuildingOnTheWayBack) {

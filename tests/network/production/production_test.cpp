@@ -123,7 +123,7 @@ TEST_F(Production, ConsumerPlacedInPlayCostsPointsOnlyOnceItsStationIsDark) {
   Place(BuildingType::PowerLineL1, eastPole);
   Place(BuildingType::SubStationL1, eastEnd);
   const auto pointsLostIn = [this](double seconds) {
-    const int before = RankPointsBank::Get().balance = 100000;
+    const int before = RankPointsBank::Get().balance = tuning.rankPointsReq[0];
     player.Wait(seconds);
     return before - RankPointsBank::Get().balance;
   };

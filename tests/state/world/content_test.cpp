@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 
 #include "platform/core/content.h"
@@ -19,7 +21,9 @@ struct Damage {
   std::string to;
   std::string complaint;
 
-  std::string DoneTo(std::string text) const { return text.replace(text.find(from), from.size(), to); }
+  std::string DoneTo(std::string text) const {
+    return text.replace(text.find(from), from.size(), to);
+  }
 };
 
 TEST(Tuning, AMissingUnknownOrImpossibleValueIsNamed) {
@@ -28,7 +32,8 @@ TEST(Tuning, AMissingUnknownOrImpossibleValueIsNamed) {
        {Damage{"powerLineL2CostKeys", "powerLineL2Keys", "powerLineL2CostKeys is missing"},
         {"{", R"({"speed": 1,)", "speed is not a tuning value"},
         {R"("defaultSpecialKeys": )", R"("defaultSpecialKeys": -)", "defaultSpecialKeys must be"},
-        {R"("defaultGameMoney": )", R"("defaultGameMoney": 9999999999)", "defaultGameMoney must be"},
+        {R"("defaultGameMoney": )", R"("defaultGameMoney": 9999999999)",
+         "defaultGameMoney must be"},
         {"}", "", "tuning.json"}}) {
     EXPECT_THAT([&] { GameDataMisc::Parse(damage.DoneTo(text), "tuning.json"); },
                 ThrowsMessage<FatalError>(HasSubstr(damage.complaint)));
@@ -39,6 +44,39 @@ TEST(Tuning, AWarehouseNeverLosesCapacityByAnUpgrade) {
   const GameDataMisc& tuning = GameDataMisc::Get();
   for (const BuildingType type : {BuildingType::WareHouseL1, BuildingType::WareHouseL2}) {
     EXPECT_GE(tuning.Of(UpgradedType(type)).initialCapacity, tuning.Of(type).maximumCapacity);
+  }
+}
+
+int TakeStrip(std::set<GridCoordinate>& electric, GridCoordinate cell) {
+  if (electric.erase(cell) == 0) return 0;
+  int length = 1;
+  for (const GridCoordinate step : edgeSteps) length += TakeStrip(electric, cell + step);
+  return length;
+}
+
+int LongestStrip() {
+  std::set<GridCoordinate> electric;
+  for (std::size_t index = 0; index < WorldMap::extent.CellCount(); ++index) {
+    const GridCoordinate cell = WorldMap::extent.CellAt(index);
+    if (WorldMap::Get().At(cell) == Terrain::Electric) electric.insert(cell);
+  }
+  int longest = 0;
+  while (!electric.empty()) longest = std::max(longest, TakeStrip(electric, *electric.begin()));
+  return longest;
+}
+
+// A chain's upgrade comes out of one warehouse. Substations can stand on every other block.
+TEST(Tuning, AWarehouseALevelAboveTheLongestChainHoldsWhatItsUpgradeNeeds) {
+  using enum BuildingFamily;
+  const GameDataMisc& tuning = GameDataMisc::Get();
+  const int pairs = (LongestStrip() + 1) / 2;
+  for (const int level : {1, 2}) {
+    const auto need = [&](BuildingFamily family) {
+      return tuning.Of(TypeOf(family, std::min(level, HighestLevel(family)))).buildingStockReq;
+    };
+    EXPECT_GE(
+        tuning.Of(TypeOf(WareHouse, level + 1)).maximumCapacity,
+        need(PowerStation) + pairs * (need(SubStation) + need(PowerLine) + need(ConsumerStation)));
   }
 }
 

@@ -44,13 +44,16 @@ Ledger::Ledger(Tally& tally) : tally(tally), holdings(CurrentHoldings()) {
 
 void Ledger::WatchBank(Pay pay) {
   Bank& bank = BankOf(pay == Pay::Keys ? Resource::SpecialKeys : Resource::GameMoney);
-  bank.OnBalanceChanged.Subscribe([this, pay, &bank, before = bank.balance]() mutable {
+  balances[&bank] = bank.balance;
+  bank.OnBalanceChanged.Subscribe([this, pay, &bank] {
+    const int before = std::exchange(balances[&bank], bank.balance);
     if (bank.balance < before) charges.push_back({pay, before - bank.balance});
-    before = bank.balance;
   });
 }
 
 bool Ledger::Observe() {
+  // A balance that a scenario has written is no payment.
+  for (auto& [bank, balance] : balances) balance = bank->balance;
   for (const GmskCanvas* canvas : FindAll<GmskCanvas>()) {
     offers[canvas->Offered().block->Coordinates()] = {canvas->Offered(), canvas->moneyCost->Text(),
                                                       canvas->keysCost->Text()};

@@ -7,6 +7,7 @@
 
 #include "interface/jobs/job.h"
 #include "state/blocks/grid_coordinate.h"
+#include "state/economy/banks.h"
 
 namespace gridwright {
 
@@ -56,6 +57,7 @@ class Ledger {
 
   Tally& tally;
   Holdings holdings;
+  std::map<const Bank*, int> balances;
   std::map<GridCoordinate, Offer> offers;
   std::set<std::string> pressedLabels;
   std::ptrdiff_t rewardsOnOffer = 0;

@@ -26,9 +26,13 @@ constexpr GridCoordinate hotel{3, 0};
 constexpr GridCoordinate park{5, 0};
 constexpr GridCoordinate westStation{-6, 0};
 constexpr GridCoordinate mine{-4, 0};
-constexpr double longestWear = 4000;
 
 const BuildingTuning& TuningOf(BuildingType type) { return GameDataMisc::Get().Of(type); }
+
+double LongestWear() {
+  return HealthBuilding::defaultHealth *
+         NetworkSettings::Get().waitTimeToDecreaseHealthAutomatically;
+}
 
 int PriceOf(BuildingType type, Pay pay) {
   return pay == Pay::Keys ? TuningOf(type).costKeys : TuningOf(type).costGameMoney;
@@ -114,6 +118,7 @@ class NetworkStory {
   void Restock(GridCoordinate cell, int amount) {
     const bool isCoal = Player::StockAt(cell).IsPowerHouse();
     const Bank& bank = BankOf(isCoal ? Resource::Coal : Resource::BuildingMaterial);
+    while (!isCoal && bank.balance < amount) player.Collect(industry);
     const int before = bank.balance;
     Spend(Pay::Keys, 0, [&] { player.Refill(cell, amount, Pay::Keys); });
     Require(before - bank.balance == amount, "the stock to come out of the bank");
@@ -169,7 +174,7 @@ class NetworkStory {
   }
 
   void RunOutOfCoal() {
-    player.WaitUntil([] { return !IsLive(industry); }, "the coal to run out", longestWear);
+    player.WaitUntil([] { return !IsLive(industry); }, "the coal to run out", LongestWear());
     Require(!Player::PowerStationAt(homeStation).IfSufficientCoalAvailable(), "no coal left");
     Show(homePole, "out_of_coal");
     Restock(homeStation, 400);
@@ -180,11 +185,11 @@ class NetworkStory {
   void WearEverythingOut() {
     const HealthBuilding& pole = Player::HealthAt(homePole);
     player.WaitUntil([&] { return pole.NeededUpkeep() == Upkeep::Maintenance; },
-                     "the pole to need maintenance", longestWear);
+                     "the pole to need maintenance", LongestWear());
     Show(homePole, "to_maintain");
     Repair(homePole, Pay::Money);
 
-    player.WaitUntil([&] { return !pole.IsHealthy(); }, "the pole to break", longestWear);
+    player.WaitUntil([&] { return !pole.IsHealthy(); }, "the pole to break", LongestWear());
     Require(!IsLive(industry), "no current through a broken pole");
     Restock(homeStation, 400);
     RepairChain(homeStation);
@@ -203,7 +208,6 @@ class NetworkStory {
     Spend(Pay::Money, PriceOf(BuildingType::WareHouseL2, Pay::Money),
           [&] { player.UpgradeWarehouse(warehouse, Pay::Money); });
     Require(Player::StockAt(warehouse).currentStock == stock, "the stock to outlast the upgrade");
-    Restock(warehouse, 300);
   }
 
   void UpgradeTheChain(Pay pay) {
@@ -215,6 +219,7 @@ class NetworkStory {
       price += PriceOf(UpgradedType(Player::BuildingAt(cell)), pay);
       material += TuningOf(Player::BuildingAt(cell)).buildingStockReq;
     }
+    while (Player::StockAt(warehouse).currentStock < material) Restock(warehouse, 50);
     const int stock = Player::StockAt(warehouse).currentStock;
     Spend(pay, price, [&] { player.Upgrade(homeStation, pay); });
 

@@ -15,6 +15,8 @@ std::span<const Scenario> Scenarios() {
       {"network", PlayNetwork},
       {"monkey", PlayMonkey, 1200, Entry::StartScene, Lessons::Given},
       {"tour", PlayTour, 0, Entry::Logo},
+      {"career", PlayCareer, 7 * 3600, Entry::StartScene, Lessons::Given},
+      {"neglect", PlayNeglect, 12 * 3600, Entry::StartScene, Lessons::Given},
   };
   return all;
 }

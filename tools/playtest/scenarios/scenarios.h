@@ -28,5 +28,9 @@ void PlayMonkey(Player& player, double seconds);
 void PlayTour(Player& player, double seconds);
 // Both lessons, doing only what the guide says, and then a relaunch.
 void PlayTutorial(Player& player, double seconds);
+// From the tutorial to the top rank, holding the game to its balance. Prints the career's curve.
+void PlayCareer(Player& player, double seconds);
+// The same career, left running for a long time at three ranks.
+void PlayNeglect(Player& player, double seconds);
 
 }  // namespace gridwright

@@ -1,0 +1,115 @@
+#include "playtest/career/career.h"
+
+#include <fmt/core.h>
+
+#include "playtest/guided_player.h"
+#include "playtest/scenarios/scenarios.h"
+#include "state/economy/banks.h"
+
+namespace gridwright {
+namespace {
+
+using enum BuildingType;
+
+constexpr double minutesToFirstPromotion = 10;
+constexpr double fewestMinutesToTop = 180;
+constexpr double mostMinutesToTop = 360;
+constexpr double longestPayback = 120;
+
+Ranks Rank() { return RankPointsBank::Get().currentRank; }
+
+// False if the scenario's time runs out first.
+template <class Goal>
+bool PlayUntil(Career& career, const Player& player, double seconds, Goal isReached) {
+  while (!isReached()) {
+    if (player.SecondsPlayed() >= seconds) return false;
+    career.MakeRound();
+  }
+  return true;
+}
+
+bool ReachRank(Career& career, const Player& player, double seconds, Ranks rank, double minutes) {
+  return PlayUntil(career, player, seconds, [&] {
+    Require(career.Minutes() <= minutes,
+            fmt::format("to be {} within {} minutes", NameOf(rank), minutes));
+    return Rank() >= rank;
+  });
+}
+
+void RequireEverythingWasWorthBuying(const Accounts& accounts) {
+  for (const BuildingType type :
+       {PowerStationL1, SubStationL1, PowerLineL1, ConsumerL1, WareHouseL1, WareHouseL2,
+        WareHouseL3, ConsumerIndustryL1, ConsumerMineL1}) {
+    Require(accounts.HasBought(type), "to have needed a " + NameOf(type));
+  }
+  for (const BuildingType type :
+       {ConsumerHotelL1, ConsumerAmusementParkL1, PowerStationL2, PowerStationL3}) {
+    const std::optional<double> payback = accounts.PaybackOf(type);
+    Require(payback && *payback <= longestPayback, NameOf(type) + " to earn its price");
+  }
+}
+
+enum class Purse { Emptied, Kept };
+
+struct Absence {
+  Ranks rank;
+  double minutes;
+  Purse purse;
+  // To have the whole town working, and every lost rank point back.
+  double minutesToRecover;
+};
+
+// The last is long enough for every building to break.
+constexpr Absence absences[] = {
+    {Ranks::Trainee, 30, Purse::Emptied, 10},
+    {Ranks::Deputy_Secretary, 30, Purse::Emptied, 20},
+    {Ranks::Chief_Secretary, 125, Purse::Kept, 180},
+};
+
+}  // namespace
+
+void PlayCareer(Player& player, double seconds) {
+  FollowTheGuide(player, {.pay = Pay::Money});
+  Career career(player);
+  const bool isAtTheTop =
+      ReachRank(career, player, seconds, Ranks::Field_Engineer, minutesToFirstPromotion) &&
+      ReachRank(career, player, seconds, Ranks::Chief_Of_Staff, mostMinutesToTop);
+  const Accounts& accounts = career.Books();
+  accounts.Print();
+  if (!isAtTheTop) return;
+
+  Require(career.Minutes() >= fewestMinutesToTop, "the top rank to take three hours");
+  RequireEverythingWasWorthBuying(accounts);
+  const double shareSaving = accounts.minutesSaving / career.Minutes();
+  Require(shareSaving > 0.1, "money to be short at times");
+  Require(shareSaving < 0.6, "more to do than to save up");
+  Require(accounts.keysSpent > 0, "a use for keys");
+}
+
+void PlayNeglect(Player& player, double seconds) {
+  FollowTheGuide(player, {.pay = Pay::Money});
+  Career career(player);
+  for (const Absence& absence : absences) {
+    if (!PlayUntil(career, player, seconds, [&] { return Rank() >= absence.rank; })) return;
+    player.WaitUntilVansAreHome();
+    if (absence.purse == Purse::Emptied) {
+      GameMoneyBank::Get().balance = 0;
+      SpecialTokenBank::Get().balance = 0;
+    }
+    const int points = RankPointsBank::Get().balance;
+    career.WalkAway(absence.minutes);
+    player.Picture("neglected");
+    const int lost = points - RankPointsBank::Get().balance;
+
+    const double back = career.Minutes();
+    const bool hasRecovered = PlayUntil(career, player, seconds, [&] {
+      Require(career.Minutes() - back <= absence.minutesToRecover, "the town to recover");
+      return Career::IsTownWorking() && RankPointsBank::Get().balance > points;
+    });
+    if (!hasRecovered) return;
+    fmt::print("absence rank={} minutes={} pointsLost={} recovery={:.1f}\n", NameOf(absence.rank),
+               absence.minutes, lost, career.Minutes() - back);
+  }
+}
+
+}  // namespace gridwright
