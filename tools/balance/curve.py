@@ -81,10 +81,16 @@ def draw(curve):
     yield f'<rect width="{WIDTH}" height="{HEIGHT}" rx="12" fill="#fffaf0"/>'
     yield from points.frame("Rank points, by hours since the tutorial")
     yield from points.line(curve, "points", AMBER)
-    for row in [row for row in curve if row["kind"] == "ranked"][1:]:
+    for rank, row in enumerate([row for row in curve if row["kind"] == "ranked"][1:]):
         yield from points.mark(row["minute"], row["points"], NAVY)
-        anchor = "end" if row["minute"] > minutes / 10 else "start"
-        yield text(points.x(row["minute"]) - 6, points.y(row["points"]) - 10, row["rank"], anchor)
+        x, y = points.x(row["minute"]), points.y(row["points"])
+        # The first promotions lie too close together for names beside their marks.
+        stem = 150 - 42 * rank if row["minute"] < minutes / 3 else 0
+        if stem > 0:
+            yield f'<path d="M{x:.0f} {y:.0f}v{-stem}" stroke="{NAVY}"/>'
+            yield text(x - 2, y - stem - 4, row["rank"])
+        else:
+            yield text(x - 6, y - 10, row["rank"], "end")
     yield from money.frame("Money in hand")
     yield from money.line(curve, "money", GREEN)
     yield "</svg>"

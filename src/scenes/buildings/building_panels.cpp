@@ -114,10 +114,10 @@ void BuildInformationPanel(SceneObject& panel, BuildingType type) {
   if (isPowerStation) {
     data.myCurrentPowerGenerationCapacity = AddFigure(figures, "Generation", "bolt");
     data.powerLevelText =
-        kit::Label(card, "Level", "", ui::TopLeft(20, 140, 210, 66), ui::Align::Start);
+        kit::Label(card, "Level", "", ui::TopLeft(20, 140, 232, 66), ui::Align::Start);
     kit::Slider(card, "Power Level", 1,
                 NetworkSettings::Get().highestPowerLevel.at(LevelOf(type) - 1),
-                ui::TopRight(16, 140, 304, 66));
+                ui::TopRight(16, 140, 286, 66));
   }
 
   auto& buttons = kit::Row(card, "Buttons", ui::BottomStrip(20, 76, 16));

@@ -127,6 +127,8 @@ void Career::TendPowerStations() {
     if (Player::PowerStationAt(cell).PowerStatitionSliderValue() < highest) {
       Attend(cell, 2);
       player.SetPowerLevel(cell, highest);
+      player.Picture(fmt::format("power_level_{}", highest));
+      player.RequireTidyScreen();
     }
     const auto& bunker = Player::StockAt(cell);
     if (bunker.currentStock < bunker.totalCapacity / 5) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "flow/tutorial/progress.h"
 #include "playtest/guided_player.h"
 #include "playtest/scenarios/scenarios.h"
 #include "state/economy/banks.h"
@@ -69,6 +70,8 @@ constexpr Absence absences[] = {
 }  // namespace
 
 void PlayCareer(Player& player, double seconds) {
+  // A saved town plays on, but its times and takings are not those of a whole career.
+  const bool isWhole = SavedTutorialStep() != TutorialProgress::End;
   FollowTheGuide(player, {.pay = Pay::Money});
   Career career(player);
   const bool isAtTheTop =
@@ -76,7 +79,7 @@ void PlayCareer(Player& player, double seconds) {
       ReachRank(career, player, seconds, Ranks::Chief_Of_Staff, mostMinutesToTop);
   const Accounts& accounts = career.Books();
   accounts.Print();
-  if (!isAtTheTop) return;
+  if (!isAtTheTop || !isWhole) return;
 
   Require(career.Minutes() >= fewestMinutesToTop, "the top rank to take three hours");
   RequireEverythingWasWorthBuying(accounts);
