@@ -52,8 +52,7 @@ WarehouseListCanvasScript& Player::WaitForPicker() {
 void Player::PickWarehouse(std::optional<GridCoordinate> warehouse) {
   WarehouseListCanvasScript& picker = WaitForPicker();
   const auto entry = std::ranges::find_if(picker.Entries(), [&](const auto& listed) {
-    return listed->isStocked &&
-           (!warehouse || listed->individualWareHouseStatus->MyCoord() == *warehouse);
+    return listed->isStocked && (!warehouse || listed->Object().Name() == BlockName(*warehouse));
   });
   Require(entry != picker.Entries().end(), "a warehouse that can supply the job");
   Press(*(*entry)->thisButton);
