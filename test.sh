@@ -24,6 +24,12 @@ tools/checks/lint.sh
 step "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 ctest --test-dir build/sanitize --parallel "$(nproc)" --output-on-failure
 
+step "The playtest scenarios that have an end"
+for scenario in idle build network tour tutorial; do
+  build/release/playtest "$scenario" >/dev/null
+  echo "$scenario: passed"
+done
+
 step "A short burst of fuzzing on the save reader"
 tests/fuzz/fuzz_save_reader.sh 15
 
