@@ -73,9 +73,10 @@ StockPrice IndivWarehouseUpgradeButtons::CapacityCost() const {
   const BuildingData& building = panel->Building();
   if (isLevelUpgrading) return LevelUpgradePrice(building.typeOfBuilding);
   // Only the price in money grows with the level.
-  return {SaturatingMultiply(capacityDisplayValue,
-                             WarehouseTuning(building.myLevel).capacityUpgradeGameMoneyMultiplier),
-          SaturatingMultiply(capacityDisplayValue, WarehouseTuning(1).capacityUpgradeKeysMultiplier)};
+  return {
+      SaturatingMultiply(capacityDisplayValue,
+                         WarehouseTuning(building.myLevel).capacityUpgradeGameMoneyMultiplier),
+      SaturatingMultiply(capacityDisplayValue, WarehouseTuning(1).capacityUpgradeKeysMultiplier)};
 }
 
 void IndivWarehouseUpgradeButtons::CheckButtonsActivation() const {
@@ -94,7 +95,8 @@ void IndivWarehouseUpgradeButtons::ShowStockChoice() const {
   stockBuyGMDisplayUI->SetText(MoneyConverter::FormatCurrency(StockCost().money));
 
   const bool hasRoom = panel->Holder().GetCurrentCapacity() >= stockDisplayValue + stockSteps.step;
-  stockIncButton->interactable = hasRoom && globalStock != 0 && stockDisplayValue < stockSteps.limit;
+  stockIncButton->interactable =
+      hasRoom && globalStock != 0 && stockDisplayValue < stockSteps.limit;
   stockDecButton->interactable = stockDisplayValue > 0;
 }
 
@@ -103,8 +105,9 @@ void IndivWarehouseUpgradeButtons::ShowCapacityChoice() const {
   const auto priceText = [this](int price) {
     return isLevelUpgrading ? std::to_string(price) : MoneyConverter::FormatCurrency(price);
   };
-  capacityDisplayValueUI->SetText(isLevelUpgrading ? "Level " + std::to_string(level + 1)
-                                                   : MoneyConverter::FormatCurrency(capacityDisplayValue));
+  capacityDisplayValueUI->SetText(isLevelUpgrading
+                                      ? "Level " + std::to_string(level + 1)
+                                      : MoneyConverter::FormatCurrency(capacityDisplayValue));
   capacityBuyGMDisplayUI->SetText(priceText(CapacityCost().money));
   capacityBuySKDisplayUI->SetText(priceText(CapacityCost().keys));
   upgradeHighlight->SetActive(isLevelUpgrading);

@@ -16,7 +16,8 @@ namespace {
 
 void AddReportPanel(SceneObject& level, TestingTools& tools) {
   const kit::Theme& theme = kit::GetTheme();
-  auto [panel, window] = AddDialog(level, "Bug Report", "Report a bug", {1400, 720}, kit::Tone::Info);
+  auto [panel, window] =
+      AddDialog(level, "Bug Report", "Report a bug", {1400, 720}, kit::Tone::Info);
   tools.bugReportPanel = panel;
   OnPress(kit::CloseButton(window.card), [&tools] { tools.ClosePanel(true); });
 
@@ -35,8 +36,9 @@ void AddReportPanel(SceneObject& level, TestingTools& tools) {
   tools.failureText =
       kit::Label(window.content, "Failure", "", ui::BottomLeft(8, 0, 960, 112), ui::Align::Start);
   tools.failureText->colour = ui::Darker(theme.danger, 0.4F);
-  OnPress(kit::PriceButton(window.content, "Send Report", "check", "Send", ui::BottomRight(0, 6, 320, 100),
-                   kit::Tone::Go), [&tools] { tools.SendReportButton(); });
+  OnPress(kit::PriceButton(window.content, "Send Report", "check", "Send",
+                           ui::BottomRight(0, 6, 320, 100), kit::Tone::Go),
+          [&tools] { tools.SendReportButton(); });
 }
 
 void AddBugReport(SceneObject& level) {
@@ -51,10 +53,11 @@ void AddBugReport(SceneObject& level) {
   tools.noticeText = kit::Label(notice, "Text", "", ui::Fill({104, 8, 24, 14}));
 
   auto& row = AddOptionRow("Bug Report Row", "bug", "Report a bug", "With a picture of your town.");
-  OnPress(kit::TextButton(row, "Report Bug", "Report", ui::Right(24, 0, 220, 88), kit::Tone::Info), [&tools] {
-        Find<MenuManager>().PlayGameButton();
-        tools.ReportBug();
-      });
+  OnPress(kit::TextButton(row, "Report Bug", "Report", ui::Right(24, 0, 220, 88), kit::Tone::Info),
+          [&tools] {
+            Find<MenuManager>().PlayGameButton();
+            tools.ReportBug();
+          });
 }
 
 void AddFrameRate(SceneObject& level) {

@@ -18,8 +18,8 @@ ui::Button& AddPoster(ui::Frame& content) {
   poster.gloss = 0.2F;
   const std::string model = BuildingModelName(BuildingType::ConsumerAmusementParkL3);
   kit::Picture(poster, "Park", MakeModelPicture(model, 512, 512), ui::Left(32, 0, 380, 380));
-  auto& slogan =
-      kit::OutlinedLabel(poster, "Slogan", "Keep the big wheel turning!", ui::Fill({440, 50, 40, 180}));
+  auto& slogan = kit::OutlinedLabel(poster, "Slogan", "Keep the big wheel turning!",
+                                    ui::Fill({440, 50, 40, 180}));
   slogan.size = 64;
   slogan.colour = kit::GetTheme().main;
   kit::OutlinedLabel(poster, "Small Print",
@@ -75,8 +75,8 @@ RewardedAdService& AddLocalAds(SceneObject& level) {
   auto& footer = kit::Box(window.content, "Footer", ui::BottomStrip(0, 100));
   kit::Icon(footer, "Gem", "gem", ui::Left(8, 0, 84, 84));
   auto& status = kit::Label(footer, "Status", "", ui::TopLeft(112, 0, 680, 52), ui::Align::Start);
-  auto& bar = kit::ProgressBar(footer, "Watched", ui::BottomLeft(112, 10, 680, 32),
-                               kit::Tone::Premium);
+  auto& bar =
+      kit::ProgressBar(footer, "Watched", ui::BottomLeft(112, 10, 680, 32), kit::Tone::Premium);
   const ui::Place corner = ui::Right(0, 0, 300, 100);
   auto& skip = kit::TextButton(footer, "Skip Advertisement", "Skip", corner, kit::Tone::Plain);
   auto& done = kit::TextButton(footer, "Close Advertisement", "Done", corner, kit::Tone::Go);

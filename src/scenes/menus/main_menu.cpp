@@ -21,8 +21,9 @@ void AddMainMenu() {
   auto& cover = kit::Well(window.content, "Cover", ui::Left(0, 0, 440, 488));
   kit::Icon(cover, "Logo", "logo", ui::Top(0, 20, 256, 256));
   kit::Title(cover, "Game Name", "Gridwright", ui::TopStrip(276, 72)).size = 56;
-  OnPress(kit::PriceButton(cover, "Play", "play", "Play", ui::Bottom(0, 24, 392, 104), kit::Tone::Go),
-          [] { Find<MenuManager>().PlayGameButton(); });
+  OnPress(
+      kit::PriceButton(cover, "Play", "play", "Play", ui::Bottom(0, 24, 392, 104), kit::Tone::Go),
+      [] { Find<MenuManager>().PlayGameButton(); });
 
   auto& grid = kit::Column(window.content, "Panels", ui::Fill({440 + theme.largeGap, 0, 0, 0}));
   for (const auto& line : entries) {

@@ -43,8 +43,8 @@ ui::Label& AddFigure(ui::Stack& row, const std::string& caption, std::string pic
 
 void AddRankPage() {
   const kit::Theme& theme = kit::GetTheme();
-  auto window =
-      AddMenuPanel(MenuStatus::RankDataMenu, "Rank Page", "Your Rank", {1400, 740}, kit::Tone::Main);
+  auto window = AddMenuPanel(MenuStatus::RankDataMenu, "Rank Page", "Your Rank", {1400, 740},
+                             kit::Tone::Main);
   auto& page = window.card.Object().Add<RankDataMenu>();
 
   auto& header = kit::Box(window.content, "Header", ui::Top(0, 0, 960, 260));
@@ -67,9 +67,10 @@ void AddRankPage() {
   }
   page.ladderMarker = kit::Outline(*page.ladder[0], "Marker", theme.main, ui::Fill(-4)).Object();
   page.fadedAlpha = 0.55F;
-  kit::Caption(window.content, "Hint",
-               "Collect what your consumers make to earn rank points. Each new rank opens more land.",
-               ui::BottomStrip(0, 40));
+  kit::Caption(
+      window.content, "Hint",
+      "Collect what your consumers make to earn rank points. Each new rank opens more land.",
+      ui::BottomStrip(0, 40));
 }
 
 void AddSocialPanel() {
@@ -83,8 +84,8 @@ void AddSocialPanel() {
   view.gloss = 0.45F;
   kit::Tile(view, "Meadow", ui::BottomStrip(0, 150)).colour = Colour::FromBytes(160, 214, 110);
   auto& skyline = kit::Row(view, "Skyline", ui::BottomStrip(16, 250), 0);
-  for (const BuildingType type :
-       {PowerStationL2, PowerLineL3, ConsumerHotelL2, ConsumerAmusementParkL2, ConsumerIndustryL2}) {
+  for (const BuildingType type : {PowerStationL2, PowerLineL3, ConsumerHotelL2,
+                                  ConsumerAmusementParkL2, ConsumerIndustryL2}) {
     const std::string model = BuildingModelName(type);
     kit::Picture(skyline, model, MakeModelPicture(model, 384, 384), ui::Sized(236, 236));
   }

@@ -64,15 +64,16 @@ ShopMenuHandler::Shelf AddShelf(ui::Frame& content, ui::Stack& tabs, ui::Stack& 
           .packs = department.packs,
           .view = AddPacks(content, shop, department),
           .tabHighlighter = highlighter.Object(),
-          .balanceText = kit::Amount(plate, "Balance", department.picture, "",
-                                     ui::Centre(0, 0, 200, 48))};
+          .balanceText =
+              kit::Amount(plate, "Balance", department.picture, "", ui::Centre(0, 0, 200, 48))};
 }
 
 }  // namespace
 
 void AddShopPanel(SceneObject& level) {
   const ShopCatalogue& catalogue = ShopCatalogue::Get();
-  auto window = AddMenuPanel(MenuStatus::ShopMenu, "Shop Panel", "Shop", {1400, 824}, kit::Tone::Main);
+  auto window =
+      AddMenuPanel(MenuStatus::ShopMenu, "Shop Panel", "Shop", {1400, 824}, kit::Tone::Main);
   auto& shop = window.card.Object().Add<ShopMenuHandler>(AddLocalStore(level));
   auto& ads = window.card.Object().Add<AdsController>(AddLocalAds(level), catalogue.adUnitId);
 

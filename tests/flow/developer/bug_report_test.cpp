@@ -91,11 +91,11 @@ TEST(BugReport, KeepsItsTextThroughFailuresAndArrivesWithItsScreenshot) {
   player.Type("Report Text", text);
   sendAndSee("Not sent. Mail is not set up");
 
-  Storage::Get().Files().Write(
-      "mail.json", fmt::format(R"({{"server": "127.0.0.1", "port": {}, "account": "{}",
+  Storage::Get().Files().Write("mail.json",
+                               fmt::format(R"({{"server": "127.0.0.1", "port": {}, "account": "{}",
                                     "trustedCertificates": "{}"}})",
-                               server.settings.port, server.settings.account,
-                               server.settings.trustedCertificates));
+                                           server.settings.port, server.settings.account,
+                                           server.settings.trustedCertificates));
   {
     const PasswordInEnvironment wrong("open barley");
     sendAndSee("refused the login");
@@ -114,8 +114,9 @@ TEST(BugReport, KeepsItsTextThroughFailuresAndArrivesWithItsScreenshot) {
   for (const auto& file : std::filesystem::directory_iterator(server.directory.path)) {
     if (file.path().extension() != ".png") continue;
     ++pictures;
-    EXPECT_THAT(file.path().stem().string(),
-                testing::MatchesRegex("screenshot_bug_2[0-9]{3}(_[1-9][0-9]?){2}_(_[1-5]?[0-9]){3}"));
+    EXPECT_THAT(
+        file.path().stem().string(),
+        testing::MatchesRegex("screenshot_bug_2[0-9]{3}(_[1-9][0-9]?){2}_(_[1-5]?[0-9]){3}"));
     const std::string bytes = FileAt(file);
     EXPECT_TRUE(bytes == FileAt(data / file.path().filename()));
     const auto picture = DecodePng(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));

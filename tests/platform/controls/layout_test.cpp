@@ -1,5 +1,5 @@
-#include "platform/controls/painting.h"
 #include "platform/controls/controls_fixture.h"
+#include "platform/controls/painting.h"
 #include "platform/core/screen.h"
 #include "platform/drawing/camera.h"
 

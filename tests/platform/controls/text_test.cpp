@@ -40,8 +40,11 @@ TEST(Text, NestedTagsGiveBackTheOuterStyle) {
 TEST(Text, WrapsBetweenWordsAndSplitsOnlyAWordThatCannotFit) {
   const float width = LayOutText("power station", {}, 0).size.x;
   const std::pair<std::string_view, int> cases[] = {
-      {"", 0},     {"power station", 1},           {"power station power station", 2},
-      {"a\n\nb", 3}, {"powerstationpowerstation", 2},
+      {"", 0},
+      {"power station", 1},
+      {"power station power station", 2},
+      {"a\n\nb", 3},
+      {"powerstationpowerstation", 2},
   };
   for (const auto& [text, lines] : cases) {
     const TextLayout layout = LayOutText(text, {}, width);

@@ -73,7 +73,8 @@ TEST_F(Economy, UpgradesArePricedAtTheNextLevelAndUpkeepAtHalf) {
                                        {WareHouseL2, WareHouseL3},
                                        {ConsumerL1, ConsumerL1},
                                        {ConsumerHotelL2, ConsumerHotelL2}}) {
-    EXPECT_EQ(money.GetCostForBuildingInstantiationUpgrade(type), tuning.Of(pricedAs).costGameMoney);
+    EXPECT_EQ(money.GetCostForBuildingInstantiationUpgrade(type),
+              tuning.Of(pricedAs).costGameMoney);
   }
   EXPECT_EQ(PriceListFor(Pay::Keys).GetCostForBuildingMaintenance(SubStationL2),
             tuning.Of(SubStationL2).costKeys / 2);

@@ -16,7 +16,9 @@ struct IndexRange {
   std::size_t coarseCount = 0;
   std::size_t fullCount = 0;
 
-  std::size_t Count(Detail detail) const { return detail == Detail::Full ? fullCount : coarseCount; }
+  std::size_t Count(Detail detail) const {
+    return detail == Detail::Full ? fullCount : coarseCount;
+  }
 };
 
 // A mesh in the form that content/shaders/mesh.vert reads.

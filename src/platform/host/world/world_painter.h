@@ -18,8 +18,8 @@ class WorldPainter {
  public:
   // Clears the bound framebuffer, which needs depth and stencil, and draws into it. `seconds` is
   // the clock that the wind blows by.
-  void Paint(const DrawList& list, const Viewpoint& viewpoint, glm::vec4 background,
-             double seconds, Detail wanted = Detail::Full);
+  void Paint(const DrawList& list, const Viewpoint& viewpoint, glm::vec4 background, double seconds,
+             Detail wanted = Detail::Full);
   // The same for all that a camera sees.
   void Paint(const Camera& camera, const Viewpoint& viewpoint);
   // Once a frame: frees the meshes of recipes that no view holds, or that have long gone unseen.
