@@ -98,7 +98,7 @@ void LookAfterTheTown(Player& player, Pay pay) {
     if (Player::StockAt(cell).currentStock < reserve) player.Refill(cell, 2 * reserve, pay);
   }
   for (const HealthBuilding* building : FindAll<HealthBuilding>()) {
-    if (building->NeededUpkeep() == Upkeep::None) continue;
+    if (building->OfferedUpkeep() == Upkeep::None) continue;
     player.Repair(building->Data().GetBlock().Coordinates(), pay);
     player.WaitUntilVansAreHome();
   }

@@ -40,7 +40,7 @@ void DuoCanvas::Start() {
 void DuoCanvas::ChooseButtons() {
   const auto& health = thisBuilding->Object().Get<HealthBuilding>();
   const bool isWarehouse = thisBuilding->Family() == BuildingFamily::WareHouse;
-  const Upkeep upkeep = isWarehouse ? Upkeep::None : health.NeededUpkeep();
+  const Upkeep upkeep = isWarehouse ? Upkeep::None : health.OfferedUpkeep();
 
   deleteButton->Show(!LiveProcessDataChecker::Get().tutorialRunning);
   upgradeButton->Show(isWarehouse || CanUpgradeChain(*thisBuilding, health));

@@ -12,7 +12,13 @@
 namespace gridwright {
 
 void GmskCanvas::SetUp() {
-  Runner().OnEnded.Subscribe(*this, [this] { DestroyButton(); });
+  Runner().OnEnded.Subscribe(*this, [this](JobRunner::Ending ending) {
+    if (ending == JobRunner::Ending::Silent) {
+      ReturnToPool();
+    } else {
+      DestroyButton();
+    }
+  });
 }
 
 void GmskCanvas::Offer(const Job& job) {

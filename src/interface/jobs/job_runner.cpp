@@ -46,7 +46,7 @@ void JobRunner::Begin(const Job& newJob, Pay newPay) {
 
 Routine JobRunner::CarryOut() {
   if (job->NeedsVan()) {
-    co_await ChooseWarehouse();
+    co_await HandleWarehouseListCanvasActivation();
     if (warehouseSelected) co_await Work();
   } else {
     SetSiteBusy(true);
@@ -55,7 +55,7 @@ Routine JobRunner::CarryOut() {
   End();
 }
 
-Routine JobRunner::ChooseWarehouse() {
+Routine JobRunner::HandleWarehouseListCanvasActivation() {
   SceneObject& site = job->block->Object();
   const Handle<SceneObject> window = Spawn(warehouseListCanvas, site, [&](SceneObject& object) {
     object.SetName("WarehouseList " + site.Name());
@@ -116,7 +116,7 @@ Routine JobRunner::CatchUp() {
 // From the site being marked busy to its being free again.
 Routine JobRunner::Work() {
   if (warehouseSelected) co_await Until([this] { return Garage().vehicleReachedDestination; });
-  if (pay == Pay::Money && job->kind != JobKind::ClearTrees) co_await CountDown();
+  if (pay == Pay::Money && job->kind != JobKind::ClearTrees) co_await HandleTimerDuration();
 
   // One frame, and so one commit, ends the countdown, charges and does the work.
   ClearCountdown(*job->block);
@@ -134,7 +134,7 @@ Routine JobRunner::Work() {
   if (!isUpgrade) SetSiteBusy(false);
 }
 
-Routine JobRunner::CountDown() {
+Routine JobRunner::HandleTimerDuration() {
   IndividualBlock& block = *job->block;
   auto& pool = Find<ObjectPoolNew>();
   // The pool has a countdown canvas for every payment canvas.
@@ -186,7 +186,8 @@ Refusal JobRunner::Complete() {
 void JobRunner::SetSiteBusy(bool isBusy) {
   if (job->kind == JobKind::Upgrade) {
     BuildingUpgrade::ToggleIsBUsysStatus(job->chain, isBusy);
-  } else {
+  } else if (job->kind != JobKind::Build || job->NeedsVan()) {
+    // A new warehouse waits for no van, so its countdown alone holds its block.
     job->block->thisBlockData.isBusy = isBusy;
   }
 }
@@ -205,10 +206,12 @@ WarehouseGarage& JobRunner::Garage() const {
 }
 
 void JobRunner::End() {
+  const bool isSlowUpgrade = job->kind == JobKind::Upgrade && pay == Pay::Money;
+  const Ending ending = isSlowUpgrade && warehouseSelected ? Ending::Silent : Ending::WithClick;
   warehouseSelected = nullptr;
   isCatchingUp = false;
   job.reset();
-  OnEnded.Raise();
+  OnEnded.Raise(ending);
 }
 
 void ReportRefusal(Refusal refusal) {

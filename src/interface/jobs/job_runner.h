@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "construction/refusal.h"
@@ -19,6 +20,9 @@ class WarehouseGarage;
 // refused or lost with the game therefore costs nothing.
 class JobRunner final : public Component {
  public:
+  // An upgrade paid with money is silent once its van has set out.
+  enum class Ending : std::uint8_t { WithClick, Silent };
+
   // Why the job could not be begun now, the balance apart.
   static Refusal Check(const Job& job);
 
@@ -37,7 +41,7 @@ class JobRunner final : public Component {
   // The warehouse whose van serves the job, once one is chosen.
   const IndividualWareHousePowerstationStatus* Supplier() const;
 
-  Event<> OnEnded;
+  Event<Ending> OnEnded;
 
   Template warehouseListCanvas;
   // Stands on an empty site while its countdown runs.
@@ -47,8 +51,8 @@ class JobRunner final : public Component {
   Routine CarryOut();
   Routine CatchUp();
   Routine Work();
-  Routine ChooseWarehouse();
-  Routine CountDown();
+  Routine HandleWarehouseListCanvasActivation();
+  Routine HandleTimerDuration();
 
   void Dispatch(IndividualWareHousePowerstationStatus& warehouse, const Route& route);
   Refusal Complete();

@@ -69,6 +69,11 @@ Vec2 ConsumerDisplayDataSetter::CollectButtonScreenPoint() const {
   return collectRewardButton->GetFrame().ScreenRect().Centre();
 }
 
+void ConsumerDisplayDataSetter::HandleImageTextVisibility(bool isVisible) const {
+  for (auto* image : Object().AllBelow<ui::Image>(Among::All)) image->SetEnabled(isVisible);
+  for (auto* label : Object().AllBelow<ui::Label>(Among::All)) label->SetEnabled(isVisible);
+}
+
 void ConsumerDisplayDataSetter::ShowPower(const ConsumerBuildingData& consumer) const {
   if (consumer.LacksPower()) {
     powerPlate->colour = unpoweredColour;

@@ -44,6 +44,9 @@ class ConsumerDisplayDataSetter final : public Component {
   void HandleActivationCollectRewardButton(bool isActive);
   Vec2 CollectButtonScreenPoint() const;
 
+  // Switches every picture and text of the panel, also in the views that are hidden now.
+  void HandleImageTextVisibility(bool isVisible) const;
+
   RewardMultipliers rewardMultipliers;
   Handle<ui::Label> myPowerNeedText;
   // The plate behind the need, and its colours: no station, a live one, a dark one.

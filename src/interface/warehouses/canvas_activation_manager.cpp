@@ -16,24 +16,24 @@ void CanvasActivationManager::SetUp() {
 
 void CanvasActivationManager::OpenShopAndCloseOtherCanvas() const {
   SetNonShopCanvasElementsActiveStatus(false);
-  wareHouseShopPanel->SetEnabled(true);
+  Find<WareHouseShop>().HandleActivationOfWarehouseShop(true);
 }
 
 void CanvasActivationManager::CloseShopAndOpenOtherCanvas() const {
-  wareHouseShopPanel->SetEnabled(false);
+  Find<WareHouseShop>().HandleActivationOfWarehouseShop(false);
   SetNonShopCanvasElementsActiveStatus(true);
-}
-
-void CanvasActivationManager::ActivateWareHouseShopPanelButton(
-    bool isActive, IndividualWareHousePowerstationStatus& selectedWarehouse) const {
-  wareHouseShopPanel->SetEnabled(isActive);
-  auto& shop = Find<WareHouseShop>();
-  shop.WarehouseShopEnabledEvent();
-  shop.SelectGameobjectWarehouseForDataChange(&selectedWarehouse);
 }
 
 void CanvasActivationManager::SetNonShopCanvasElementsActiveStatus(bool on) const {
   for (const auto& canvas : nonShopCanvases) canvas->SetEnabled(on);
+}
+
+void NonSelectorUIButtons::ActivateWareHouseShopPanelButton(
+    bool isActive, IndividualWareHousePowerstationStatus& selectedWarehouse) {
+  auto& shop = Find<WareHouseShop>();
+  shop.HandleActivationOfWarehouseShop(isActive);
+  shop.WarehouseShopEnabledEvent();
+  shop.SelectGameobjectWarehouseForDataChange(&selectedWarehouse);
 }
 
 }  // namespace gridwright

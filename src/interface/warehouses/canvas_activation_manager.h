@@ -18,16 +18,18 @@ class CanvasActivationManager final : public Component {
 
   void OpenShopAndCloseOtherCanvas() const;
   void CloseShopAndOpenOtherCanvas() const;
-  // Shows or hides the shop with that warehouse selected, and leaves the display as it is.
-  void ActivateWareHouseShopPanelButton(
-      bool isActive, IndividualWareHousePowerstationStatus& selectedWarehouse) const;
 
-  Handle<ui::Canvas> wareHouseShopPanel;
   // The build menu, and the display of rank and balances.
   std::vector<Handle<ui::Canvas>> nonShopCanvases;
 
  private:
   void SetNonShopCanvasElementsActiveStatus(bool on) const;
+};
+
+struct NonSelectorUIButtons {
+  // Shows or hides the shop with that warehouse selected, and leaves the display as it is.
+  static void ActivateWareHouseShopPanelButton(
+      bool isActive, IndividualWareHousePowerstationStatus& selectedWarehouse);
 };
 
 }  // namespace gridwright

@@ -17,6 +17,7 @@ namespace gridwright {
 namespace {
 
 constexpr double flashSeconds = 0.2;
+constexpr double topUpSeconds = 10;
 
 }  // namespace
 
@@ -29,7 +30,7 @@ void PowerReserveDisplay::Show(float shareFull, bool isPowered) {
   if (!isPowered) blinker = Run(BlinkSliderPowerLoss());
 }
 
-void PowerReserveDisplay::GlowOnAddingPower() { Run(GlowSliderBackground()); }
+void PowerReserveDisplay::GlowOnAddingPower() { Run(GlowSliderBackgroundCoroutine()); }
 
 Routine PowerReserveDisplay::BlinkSliderPowerLoss() {
   for (;;) {
@@ -40,7 +41,7 @@ Routine PowerReserveDisplay::BlinkSliderPowerLoss() {
   }
 }
 
-Routine PowerReserveDisplay::GlowSliderBackground() {
+Routine PowerReserveDisplay::GlowSliderBackgroundCoroutine() {
   glow->borderColour = glowColour;
   glow->Show(true);
   co_await Seconds(flashSeconds);
@@ -59,6 +60,10 @@ void PowerReserve::AddPower() {
   const int step = GameDataMisc::Get().Of(type).initialGenerationCapacity;
   myPowerReserve = std::min(Capacity(), SaturatingAdd(myPowerReserve, step));
   Display().GlowOnAddingPower();
+}
+
+void PowerReserve::AddPowerEveryFiveSecondsDEBUG() {
+  Every(topUpSeconds, topUpSeconds, [this] { AddPower(); });
 }
 
 void PowerReserve::HandleLosses() const {

@@ -25,7 +25,7 @@ class PowerReserveDisplay final : public Component {
 
  private:
   Routine BlinkSliderPowerLoss();
-  Routine GlowSliderBackground();
+  Routine GlowSliderBackgroundCoroutine();
 
   RoutineHandle blinker;
 };
@@ -41,6 +41,8 @@ class PowerReserve final : public Component {
   void SetMyPowerReserve(int reserve);
   // One power level's worth of the power station's generation.
   void AddPower();
+  // For developers: keeps the store topped up.
+  void AddPowerEveryFiveSecondsDEBUG();
   void HandleLosses() const;
 
  private:

@@ -21,6 +21,10 @@ HealthBuilding* HealthOf(const BuildingData& building) {
 
 int BranchOf(const HealthBuilding* building) { return building->Data().subSequenceOfBuilding; }
 
+bool IsPowerhouse(const HealthBuilding* building) {
+  return building->Data().Family() == BuildingFamily::PowerStation;
+}
+
 void AddOnce(std::vector<HealthBuilding*>& list, HealthBuilding* building) {
   if (std::ranges::find(list, building) == list.end()) list.push_back(building);
 }
@@ -42,7 +46,7 @@ bool LeadsToConsumer(const BuildingData& building) {
 
 void HealthBuilding::StartCurrentFlowInMySubSequenceSiblingsParentAndDependent() {
   PowerStationWorking* const powerhouse = ConnectToPowerhouse();
-  const Buildings wayBack = GetMyParentSequence();
+  const Buildings wayBack = GetMyParentSequenceAndMyConsumer();
   if (powerhouse == nullptr || !AllHealthyChecker(wayBack)) return;
   Buildings toStart = BuildingsToStart(wayBack);
   if (!AllHealthyChecker(toStart) || !powerhouse->IfSufficientPowerAvailable()) return;
@@ -116,7 +120,7 @@ HealthBuilding::Buildings HealthBuilding::GetMySiblings() const {
   return siblings;
 }
 
-HealthBuilding::Buildings HealthBuilding::GetMyParentSequence() {
+HealthBuilding::Buildings HealthBuilding::GetMyParentSequenceAndMyConsumer() {
   Buildings wayBack;
   for (const BuildingData* at = buildingData; at != nullptr; at = at->Predecessor()) {
     wayBack.push_back(HealthOf(*at));
@@ -146,13 +150,13 @@ HealthBuilding::Buildings HealthBuilding::BuildingsToStart(const Buildings& wayB
   const bool isConsumerStation = buildingData->Family() == BuildingFamily::ConsumerStation;
   if (isConsumerStation && BranchOf(this) == trunk) {
     for (HealthBuilding* sibling : GetMySiblings()) {
-      const bool isPowerhouse = sibling->Data().Family() == BuildingFamily::PowerStation;
-      if (BranchOf(sibling) == trunk && !isPowerhouse) AddOnce(toStart, sibling);
+      if (BranchOf(sibling) == trunk && !IsPowerhouse(sibling)) AddOnce(toStart, sibling);
     }
     return toStart;
   }
   for (HealthBuilding* building : wayBack) {
-    if (isConsumerStation || BranchOf(building) == BranchOf(this)) AddOnce(toStart, building);
+    const bool isOnMyBranch = BranchOf(building) == BranchOf(this) && !IsPowerhouse(building);
+    if (isConsumerStation || isOnMyBranch) AddOnce(toStart, building);
   }
   return toStart;
 }

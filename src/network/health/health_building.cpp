@@ -31,7 +31,7 @@ void HealthBuilding::Start() {
 
 void HealthBuilding::SetHealth(int newHealth) {
   health = newHealth;
-  ShowHealth();
+  HandleUnhealthyMaterialChanges();
   if (!WearsOut()) return;
   // The store lets no first report replace a saved record, but this value is meant to.
   buildingHealthData->dictBuildingHealthVec2Ser.Set(
@@ -43,6 +43,10 @@ Upkeep HealthBuilding::NeededUpkeep() const {
   if (!IsHealthy()) return Upkeep::Repair;
   const bool isInBand = health >= lowestMaintainableHealth && health <= highestMaintainableHealth;
   return isInBand ? Upkeep::Maintenance : Upkeep::None;
+}
+
+Upkeep HealthBuilding::OfferedUpkeep() const {
+  return health == lowestMaintainableHealth ? Upkeep::None : NeededUpkeep();
 }
 
 bool HealthBuilding::Repair(Pay pay, Upkeep accepted) {
@@ -89,7 +93,7 @@ Routine HealthBuilding::Initialize() {
   co_await Seconds(startUpSeconds);
   co_await ReloadComplete();
 
-  if (!IsHealthy()) StopCurrentFlowInMySubSequenceSiblingsParentAndDependent();
+  if (!IsHealthy()) ProcessHealthGoneZero();
   if (WearsOut()) {
     co_await DecreaseHealthWithTime();
   } else {
@@ -100,21 +104,29 @@ Routine HealthBuilding::Initialize() {
 Routine HealthBuilding::DecreaseHealthWithTime() {
   const Block& block = buildingData->GetBlock().thisBlockData;
   if (!block.hasInstantiated) co_await Until([&block] { return block.hasInstantiated; });
-  // The map shows every icon upright, however its building has been turned.
-  if (minimapViewBuildingImage) minimapViewBuildingImage->SetRotation(noRotation);
+  CorrectMinimapHighLightingImageRotation();
 
   for (;;) {
     co_await Seconds(waitTimeToDecreaseHealthAutomatically);
     const bool wasHealthy = IsHealthy();
     if (wasHealthy) {
       --health;
-      ShowHealth();
+      HandleUnhealthyMaterialChanges();
     }
     StoreHealth();
     if (IsHealthy()) continue;
     Find<HandleRankPointsAndRanks>().SubToRankPointsBank(RankPointsToDelete());
-    if (wasHealthy) StopCurrentFlowInMySubSequenceSiblingsParentAndDependent();
+    if (wasHealthy) ProcessHealthGoneZero();
   }
+}
+
+void HealthBuilding::ProcessHealthGoneZero() {
+  StopCurrentFlowInMySubSequenceSiblingsParentAndDependent();
+}
+
+// The map shows every icon upright, however its building has been turned.
+void HealthBuilding::CorrectMinimapHighLightingImageRotation() const {
+  if (minimapViewBuildingImage) minimapViewBuildingImage->SetRotation(noRotation);
 }
 
 Routine HealthBuilding::MiniMapBuildingStatusImageBlinker() {
@@ -126,11 +138,11 @@ Routine HealthBuilding::MiniMapBuildingStatusImageBlinker() {
   }
 }
 
-void HealthBuilding::ShowHealth() {
+void HealthBuilding::HandleUnhealthyMaterialChanges() {
   auto& appearance = Object().Get<BuildingAppearance>();
   appearance.Report(LookState::Unhealthy, !IsHealthy());
-  appearance.Report(LookState::ToMaintain, NeededUpkeep() == Upkeep::Maintenance);
-  appearance.Report(LookState::WornOut, health < lowestMaintainableHealth);
+  appearance.Report(LookState::ToMaintain, OfferedUpkeep() == Upkeep::Maintenance);
+  appearance.Report(LookState::WornOut, health <= lowestMaintainableHealth);
   if (!IsHealthy() && miniMapBuildingStatusImage && !statusBlinker.IsRunning()) {
     statusBlinker = Run(MiniMapBuildingStatusImageBlinker());
   }

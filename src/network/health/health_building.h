@@ -30,6 +30,8 @@ class HealthBuilding final : public Component {
 
   // Repair when broken; maintenance from a quarter to a half of full health.
   Upkeep NeededUpkeep() const;
+  // What the action menu and the badge propose: the same, but maintenance only above a quarter.
+  Upkeep OfferedUpkeep() const;
 
   // Tests the balance, charges the price of the `accepted` work, restores and saves full health and
   // switches the current back on, all in this call. The work is done whatever the health has come
@@ -71,13 +73,15 @@ class HealthBuilding final : public Component {
   bool WearsOut() const;
   Routine Initialize();
   Routine DecreaseHealthWithTime();
+  void ProcessHealthGoneZero();
+  void CorrectMinimapHighLightingImageRotation() const;
   Routine MiniMapBuildingStatusImageBlinker();
-  void ShowHealth();
+  void HandleUnhealthyMaterialChanges();
   void StoreHealth();
 
   Buildings GetMySiblings() const;
   // This building first, the power station last.
-  Buildings GetMyParentSequence();
+  Buildings GetMyParentSequenceAndMyConsumer();
   Buildings GetBuildingsDependentOnMe();
   Buildings BuildingsToStart(const Buildings& wayBack);
   // Also makes a consumer station known to its power station.

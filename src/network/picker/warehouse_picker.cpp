@@ -4,7 +4,6 @@
 
 #include "construction/refusal.h"
 #include "interface/messages/dialogue_box_handler.h"
-#include "interface/messages/dialogues_data.h"
 #include "network/routes/warehouse_range.h"
 #include "network/stock/stock_holder.h"
 #include "platform/controls/widgets/button.h"
@@ -23,15 +22,21 @@ void WarehouseListCanvasScript::Start() {
   auto warehouses = BuildingToWareHouseDataCalculator{}.FindMyWarehouseNeighboursInRangeTimeManaged(
       *BlockOf(Object()));
   if (warehouses.empty()) {
-    ShowMessage(DialoguesData::Get().noWarehouseFoundNearByText);
+    BuildingToWareHouseDataCalculator::WarehouseNotFoundNearByEvent();
     DestroyButton();
     return;
   }
   requiredStockText->SetText(std::to_string(requiredStock));
   buildORupgeadeButton->interactable = false;
-  findingIndicator->Every(0, indicatorStepSeconds,
-                          [this] { findingIndicator->turn -= indicatorStepDegrees; });
+  Run(FindingIndicatorAnimating());
   Run(GetAndSaveWarehousePaths(std::move(warehouses)));
+}
+
+Routine WarehouseListCanvasScript::FindingIndicatorAnimating() const {
+  while (findingIndicator->IsLive()) {
+    findingIndicator->turn -= indicatorStepDegrees;
+    co_await Seconds(indicatorStepSeconds);
+  }
 }
 
 Routine WarehouseListCanvasScript::GetAndSaveWarehousePaths(
@@ -44,7 +49,7 @@ Routine WarehouseListCanvasScript::GetAndSaveWarehousePaths(
   }
   for (std::size_t i = 0; i < warehouses.size(); ++i) AddEntry(*warehouses[i], routes[i]);
   findingIndicator->Show(false);
-  Find<DialogueBoxHandler>().TypeEffect(*promptText, std::string(Prompt()));
+  Find<DialogueBoxHandler>().TypeEffect(*promptText, std::string(HandleTextPanel()));
 }
 
 void WarehouseListCanvasScript::AddEntry(const IndividualBlock& warehouseBlock, Route route) {
@@ -56,7 +61,7 @@ void WarehouseListCanvasScript::AddEntry(const IndividualBlock& warehouseBlock, 
   entries.emplace_back(entry);
 }
 
-std::string_view WarehouseListCanvasScript::Prompt() const {
+std::string_view WarehouseListCanvasScript::HandleTextPanel() const {
   if (std::ranges::all_of(entries, [](const auto& entry) { return entry->route.empty(); })) {
     return "No Warehouse available nearby, please build a warehouse in the vicinity to complete "
            "your action";
@@ -69,7 +74,7 @@ std::string_view WarehouseListCanvasScript::Prompt() const {
 
 void WarehouseListCanvasScript::SetWarehouse(WarehouseStackPrefab& entry) {
   selectedWarehouse = entry;
-  for (const auto& other : entries) other->highlighterImage->Show(other == selectedWarehouse);
+  for (const auto& other : entries) other->HighlighterImageHandler(other == selectedWarehouse);
   buildORupgeadeButton->interactable = true;
 }
 
@@ -83,6 +88,12 @@ void WarehouseListCanvasScript::ContinueWithBuildOrUpgrade_Button() {
   }
   OnContinue.Raise(*warehouse, selectedWarehouse->route);
   DestroyButton();
+}
+
+void WarehouseListCanvasScript::DeductStockFromWarehouse(
+    IndividualWareHousePowerstationStatus& warehouse, int stockToDeduct) {
+  if (!warehouse.IfSufficientCurrentBalanceAvailable(stockToDeduct)) return;
+  warehouse.SubFromCurrentStockProperty(stockToDeduct);
 }
 
 void WarehouseListCanvasScript::DestroyButton() { Object().Discard(); }

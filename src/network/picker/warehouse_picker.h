@@ -19,6 +19,10 @@ class WarehouseListCanvasScript final : public Component {
   void ContinueWithBuildOrUpgrade_Button();
   void DestroyButton();
 
+  // Does nothing if the warehouse holds less.
+  static void DeductStockFromWarehouse(IndividualWareHousePowerstationStatus& warehouse,
+                                       int stockToDeduct);
+
   // Empty until every route is known.
   const std::vector<Handle<WarehouseStackPrefab>>& Entries() const { return entries; }
 
@@ -36,9 +40,10 @@ class WarehouseListCanvasScript final : public Component {
   Template entryTemplate;
 
  private:
+  Routine FindingIndicatorAnimating() const;
   Routine GetAndSaveWarehousePaths(std::vector<IndividualBlock*> warehouses);
   void AddEntry(const IndividualBlock& warehouseBlock, Route route);
-  std::string_view Prompt() const;
+  std::string_view HandleTextPanel() const;
 
   std::vector<Handle<WarehouseStackPrefab>> entries;
   Handle<WarehouseStackPrefab> selectedWarehouse;

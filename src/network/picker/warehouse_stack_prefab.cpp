@@ -26,6 +26,10 @@ void WarehouseStackPrefab::Fill(IndividualWareHousePowerstationStatus& warehouse
   Every(1, 1, [this] { SetStackBusyStatus(); });
 }
 
+void WarehouseStackPrefab::HighlighterImageHandler(bool highlightOrNot) const {
+  highlighterImage->Show(highlightOrNot);
+}
+
 void WarehouseStackPrefab::SetStackBusyStatus() {
   const bool isFree = individualWareHouseStatus && !individualWareHouseStatus->IfIsWarehouseBusy();
   busyStatusImage->colour = isFree ? freeColour : busyColour;

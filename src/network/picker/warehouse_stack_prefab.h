@@ -19,6 +19,7 @@ class WarehouseStackPrefab final : public Component {
   // Shows the warehouse and decides, once, whether it can be chosen. Only the lamp keeps following.
   void Fill(IndividualWareHousePowerstationStatus& warehouse, Route routeFromSite,
             int requiredStock);
+  void HighlighterImageHandler(bool highlightOrNot) const;
 
   Handle<IndividualWareHousePowerstationStatus> individualWareHouseStatus;
   // From the site to the warehouse.

@@ -66,9 +66,13 @@ int PowerStationWorking::GetMyConsumersPowerneeds() const {
 }
 
 bool PowerStationWorking::IfSufficientPowerAvailable() {
-  isOverloaded = PowerGenerationValue() < GetMyConsumersPowerneeds();
-  Object().Get<BuildingAppearance>().Report(LookState::Overloaded, isOverloaded);
+  HandlePowerStationOverload(PowerGenerationValue() < GetMyConsumersPowerneeds());
   return !isOverloaded;
+}
+
+void PowerStationWorking::HandlePowerStationOverload(bool isOverLoaded) {
+  isOverloaded = isOverLoaded;
+  Object().Get<BuildingAppearance>().Report(LookState::Overloaded, isOverloaded);
 }
 
 int PowerStationWorking::GetPowerStationCoalNeedEveryInterval() const {

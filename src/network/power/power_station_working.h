@@ -49,6 +49,7 @@ class PowerStationWorking final : public Component {
 
  private:
   int PowerDrawingConsumers() const;
+  void HandlePowerStationOverload(bool isOverLoaded);
   void PowerGenerationCapacityHandler();
   Routine UseCoalCoroutine();
   Routine HandleOverload();

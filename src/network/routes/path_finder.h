@@ -11,7 +11,8 @@ class IndividualBlock;
 // Blocks that share an edge, from start to end, both included. Empty where no road leads.
 using Route = std::vector<IndividualBlock*>;
 
-// Finds a shortest route over road blocks, one ring of blocks a frame:
+// Finds a shortest route over road blocks, and of those one through the fewest buildings. It looks
+// at one ring of blocks a frame:
 //
 //   PathFinder finder;
 //   co_await finder.FindRouteBetweenTwoBuildings(site, warehouse);

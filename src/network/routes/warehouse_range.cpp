@@ -1,5 +1,7 @@
 #include "network/routes/warehouse_range.h"
 
+#include "interface/messages/dialogue_box_handler.h"
+#include "interface/messages/dialogues_data.h"
 #include "state/blocks/individual_block.h"
 
 namespace gridwright {
@@ -16,6 +18,10 @@ BuildingToWareHouseDataCalculator::FindMyWarehouseNeighboursInRangeTimeManaged(
     }
   }
   return warehouses;
+}
+
+void BuildingToWareHouseDataCalculator::WarehouseNotFoundNearByEvent() {
+  ShowMessage(DialoguesData::Get().noWarehouseFoundNearByText);
 }
 
 }  // namespace gridwright

@@ -51,7 +51,7 @@ void IndivWarehouseUpgradeButtons::SubFromCapacityChangeValue() {
   CheckButtonsActivation();
 }
 
-void IndivWarehouseUpgradeButtons::ChooseLevelUpgrade() {
+void IndivWarehouseUpgradeButtons::UpgradeWarehouseLevel() {
   isLevelUpgrading = true;
   CheckButtonsActivation();
 }

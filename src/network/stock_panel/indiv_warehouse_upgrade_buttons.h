@@ -25,7 +25,7 @@ class IndivWarehouseUpgradeButtons final : public Component {
   void AddToCapacityChangeValue();
   void SubFromCapacityChangeValue();
   // From now on the capacity's two pay buttons buy the next level.
-  void ChooseLevelUpgrade();
+  void UpgradeWarehouseLevel();
   void ResetDisplayAndCostValues();
 
   int StockAmount() const { return stockDisplayValue; }

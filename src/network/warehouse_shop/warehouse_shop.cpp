@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "network/stock/stock_holder.h"
+#include "platform/controls/layout/canvas.h"
 #include "platform/controls/widgets/button.h"
 #include "state/buildings/building_data.h"
 #include "state/economy/banks.h"
@@ -11,7 +12,7 @@ namespace gridwright {
 namespace {
 
 bool IsSoldOut(const ShopOrder& offer) {
-  return offer.goods == ShopGoods::Capacity && IsAtLevelMaximum(*offer.warehouse);
+  return offer.goods == ShopGoods::Capacity && IfMaxCapacityLimitForCurrentLevelWarehouseReached(*offer.warehouse);
 }
 
 std::string Describe(const ShopOrder& offer) {
@@ -41,6 +42,10 @@ void WareHouseShop::SetUp() {
 void WareHouseShop::OpenShopEvent() {
   OnShopOpened.Raise();
   WarehouseShopEnabledEvent();
+}
+
+void WareHouseShop::HandleActivationOfWarehouseShop(bool isVisible) const {
+  Object().Get<ui::Canvas>().SetEnabled(isVisible);
 }
 
 void WareHouseShop::SelectGameobjectWarehouseForDataChange(
@@ -75,12 +80,15 @@ void WareHouseShop::Press(const ShopOrder& offer, Pay pay) {
   if (!order) {
     if (offer.Check(pay)) Run(Fulfil(offer, pay));
   } else if (pay == Pay::Keys && order->Check(pay)) {
+    orderIsPaidWith = Pay::Keys;
     waitTimeForUpgradingAndBuying = 0;
+    Refresh();
   }
 }
 
 Routine WareHouseShop::Fulfil(ShopOrder placed, Pay pay) {
   order = placed;
+  orderIsPaidWith = pay;
   waitTimeForUpgradingAndBuying = pay == Pay::Money ? calculator.terms.waitSeconds : 0;
   while (waitTimeForUpgradingAndBuying > 0) {
     Refresh();
@@ -89,7 +97,7 @@ Routine WareHouseShop::Fulfil(ShopOrder placed, Pay pay) {
   }
   order.reset();
   SelectGameobjectWarehouseForDataChange(nullptr);
-  placed.Deliver(pay);
+  placed.Deliver(orderIsPaidWith);
 }
 
 void WareHouseShop::Refresh() const {
@@ -112,17 +120,19 @@ void WareHouseShop::ShowOffer(const OfferView& view, const std::optional<ShopOrd
   const bool isOrdered = order && (order->goods == ShopGoods::Material) == (&view == &buying);
   const bool isOnSale = !order && !(offer && IsSoldOut(*offer));
   view.moneyButton->interactable = isOnSale;
-  view.keysButton->interactable = isOnSale || isOrdered;
+  view.keysButton->interactable = isOnSale || (isOrdered && orderIsPaidWith == Pay::Money);
 
   StockPrice price = offer ? offer->price : StockPrice{};
   std::string hint = offer ? Describe(*offer) : "Choose a warehouse first";
   if (isOrdered) {
     price = order->price;
-    hint = fmt::format("Paid on delivery, in {} s", waitTimeForUpgradingAndBuying);
+    hint = orderIsPaidWith == Pay::Keys
+               ? "On its way"
+               : fmt::format("Due in {} s, or now for gems", waitTimeForUpgradingAndBuying);
   }
   view.hint->SetText(hint);
   view.moneyButton->Caption().SetText(std::to_string(price.money));
-  view.keysButton->Caption().SetText(isOrdered ? "Now" : std::to_string(price.keys));
+  view.keysButton->Caption().SetText(std::to_string(price.keys));
 }
 
 void WareHouseShop::ShowBalances() const {

@@ -32,6 +32,8 @@ class WareHouseShop final : public Component {
   void OpenShopEvent();
   void CloseShopEvent() const { OnShopClosed.Raise(); }
   void WarehouseShopEnabledEvent() const { OnShopOpenedNewMethod.Raise(); }
+  // Shows or hides the window alone.
+  void HandleActivationOfWarehouseShop(bool isVisible) const;
 
   // Ignored while an order runs. Null selects none.
   void SelectGameobjectWarehouseForDataChange(IndividualWareHousePowerstationStatus* warehouse);
@@ -41,8 +43,8 @@ class WareHouseShop final : public Component {
 
   void AddToStockAmount();
   void SubFromStockAmount();
-  // While an order runs, its own keys button ends the wait, for a player who holds its price in
-  // keys. The order is still paid as it was placed.
+  // While an order runs, its own keys button ends the wait. The order is then paid in keys, in
+  // place of the money.
   void PressBuyStock(Pay pay);
   void PressUpgrade(Pay pay);
 
@@ -73,6 +75,7 @@ class WareHouseShop final : public Component {
 
   Handle<IndividualWareHousePowerstationStatus> individualWareHouseStatus;
   std::optional<ShopOrder> order;
+  Pay orderIsPaidWith = Pay::Money;
   int waitTimeForUpgradingAndBuying = 0;
 };
 

@@ -32,7 +32,7 @@ ShopOrder WarehouseShopButtonDataCalculator::StockOffer(
 ShopOrder WarehouseShopButtonDataCalculator::RaiseOffer(
     IndividualWareHousePowerstationStatus& warehouse) {
   const BuildingType type = warehouse.Object().Get<BuildingData>().typeOfBuilding;
-  if (IsAtLevelMaximum(warehouse) && UpgradedType(type) != type) {
+  if (IfMaxCapacityLimitForCurrentLevelWarehouseReached(warehouse) && UpgradedType(type) != type) {
     return {warehouse, ShopGoods::NextLevel, 0, LevelUpgradePrice(type)};
   }
   const BuildingTuning& tuning = GameDataMisc::Get().Of(type);

@@ -92,7 +92,7 @@ void AddCapacityControls(ui::Stack& row, BuildingType type, IndivWarehouseUpgrad
   steppers.upgradeButton = upgrade;
   steppers.upgradeHighlight =
       kit::Outline(upgrade, "Chosen", kit::GetTheme().go, ui::Fill(-4).Floating()).Object();
-  Bind(upgrade, [&steppers] { steppers.ChooseLevelUpgrade(); });
+  Bind(upgrade, [&steppers] { steppers.UpgradeWarehouseLevel(); });
 }
 
 // The sheet's children 0 and 1.

@@ -117,7 +117,6 @@ void AddWarehouseShop(SceneObject& level) {
   auto& display = Find<LiveUpdateCanvas>().Object().Get<ui::Canvas>();
   AddOpener(display, shop);
   auto& activation = canvas.Object().Add<CanvasActivationManager>();
-  activation.wareHouseShopPanel = canvas;
   activation.nonShopCanvases = {Find<ObjectSelectors>().Object().Get<ui::Canvas>(), display};
 }
 

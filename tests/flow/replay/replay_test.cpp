@@ -1,3 +1,4 @@
+#include <array>
 #include <map>
 
 #include "state/chains/gameobject_sequence_data.h"
@@ -118,30 +119,111 @@ TEST_F(Replay, UpgradeGoesOn) {
   EXPECT_EQ(Material(), fullStock - job.material);
 }
 
-TEST_F(Replay, ThreeAtOnceEachKeepTheirOwnTime) {
-  constexpr GridCoordinate secondWarehouse{2, 2};
-  constexpr GridCoordinate hotel{4, 2};
-  constexpr GridCoordinate newWarehouse{7, 2};
-  Place(WareHouseL1, secondWarehouse);
-  const int price = Job::Upgrade(Player::BlockAt(powerStation)).moneyPrice +
-                    PriceOf(ConsumerHotelL1) + PriceOf(WareHouseL1);
-  player.Upgrade(powerStation, Pay::Money, warehouse);
-  player.Order(ConsumerHotelL1, hotel, Pay::Money, secondWarehouse);
-  WaitForCountdown(hotel);
-  WaitForCountdown(powerStation);
-  player.Order(WareHouseL1, newWarehouse, Pay::Money);
-  SecondsByCell left;
-  for (const GridCoordinate cell : {powerStation, hotel, newWarehouse}) {
-    left[cell] = RecordAt(cell).instWaitTimer;
+struct Countdown {
+  JobKind kind;
+  GridCoordinate cell;
+  // What stands on the cell afterwards.
+  BuildingType type;
+};
+
+struct Trio {
+  const char* name;
+  std::vector<Site> town;
+  // Only the last may be one that needs no van, because its countdown begins at once.
+  std::vector<Countdown> countdowns;
+};
+
+class ReplayOfThree : public Replay, public testing::WithParamInterface<Trio> {
+ public:
+  static constexpr std::array<GridCoordinate, 3> suppliers{warehouse, {2, 2}, {4, 2}};
+
+  static void SetSpeedOfVans(float speed) {
+    for (WarehouseGarage* garage : FindAll<WarehouseGarage>()) garage->Van().speed = speed;
   }
+
+  static int MaterialInTown() {
+    int material = 0;
+    for (const GridCoordinate cell : suppliers) material += Player::StockAt(cell).currentStock;
+    return material;
+  }
+
+  const Job& Order(const Countdown& countdown, GridCoordinate supplier) {
+    const auto [kind, cell, type] = countdown;
+    if (kind == JobKind::Build) {
+      player.Order(type, cell, Pay::Money, supplier);
+    } else if (kind == JobKind::Upgrade) {
+      player.Upgrade(cell, Pay::Money, supplier);
+    } else {
+      Player::HealthAt(cell).SetHealth(kind == JobKind::Repair ? 0 : 400);
+      player.Repair(cell, Pay::Money);
+    }
+    return *Player::BlockAt(cell).Object().GetBelow<JobRunner>().CurrentJob();
+  }
+};
+
+TEST_P(ReplayOfThree, EachKeepsItsOwnTimeAndIsChargedOnce) {
+  const auto& [name, town, countdowns] = GetParam();
+  for (const auto [type, cell] : town) Place(type, cell);
+  for (const GridCoordinate cell : {suppliers[1], suppliers[2]}) Place(WareHouseL1, cell);
+  // Some sites have trees, which would be charged too.
+  for (const Countdown& countdown : countdowns) {
+    if (RecordAt(countdown.cell).isTrees) player.ClearTrees(countdown.cell);
+  }
+  SetMoney(fullBank);
+
+  // The vans are held back until all is ordered, or the first job would end before the last began.
+  SetSpeedOfVans(0);
+  int price = 0;
+  int material = MaterialInTown();
+  for (std::size_t i = 0; i < countdowns.size(); ++i) {
+    const Job& job = Order(countdowns[i], suppliers.at(i));
+    ASSERT_EQ(job.kind, countdowns[i].kind);
+    price += job.moneyPrice;
+    material -= job.material;
+  }
+  SetSpeedOfVans(60);
+  for (const Countdown& countdown : countdowns) WaitForCountdown(countdown.cell);
+  player.Wait(1.5);
+  SecondsByCell left;
+  for (const auto [kind, cell, type] : countdowns) left[cell] = RecordAt(cell).instWaitTimer;
 
   player.Relaunch();
   EXPECT_EQ(SecondsOfEachJob(), left);
-  ExpectSettled(hotel, price);
-  EXPECT_EQ(Player::BuildingAt(pole), PowerLineL2);
-  EXPECT_EQ(Player::BuildingAt(hotel), ConsumerHotelL1);
-  EXPECT_EQ(Player::BuildingAt(newWarehouse), WareHouseL1);
+  ExpectSettled(countdowns.front().cell, price);
+  EXPECT_EQ(MaterialInTown(), material);
+  for (const auto [kind, cell, type] : countdowns) {
+    ExpectAtRest(cell);
+    EXPECT_EQ(Player::BuildingAt(cell), type);
+    if (IsNetworkBuilding(type)) EXPECT_GT(Player::HealthAt(cell).GetHealth(), 900);
+  }
 }
+
+// Between them, every kind of countdown.
+INSTANTIATE_TEST_SUITE_P(
+    , ReplayOfThree,
+    testing::ValuesIn(std::vector<Trio>{
+        {"PowerStationSubStationAndRepair",
+         {{PowerLineL1, JobTown::freeStrip}},
+         {{JobKind::Build, {7, 2}, PowerStationL1},
+          {JobKind::Build, {3, -1}, SubStationL1},
+          {JobKind::Repair, JobTown::powerStation, PowerStationL1}}},
+        {"PoleConsumerStationAndMaintenance",
+         {{PowerLineL1, JobTown::freeStrip}, {SubStationL1, {3, -1}}, {ConsumerHotelL1, {3, 0}}},
+         {{JobKind::Build, {4, -1}, PowerLineL1},
+          {JobKind::Build, {3, 0}, ConsumerL1},
+          {JobKind::Maintain, JobTown::powerStation, PowerStationL1}}},
+        {"UpgradeHotelAndWarehouse",
+         {},
+         {{JobKind::Upgrade, JobTown::powerStation, PowerStationL2},
+          {JobKind::Build, JobTown::freePlot, ConsumerHotelL1},
+          {JobKind::Build, {7, 2}, WareHouseL1}}},
+        {"IndustryParkAndMine",
+         {},
+         {{JobKind::Build, JobTown::freePlot, ConsumerIndustryL1},
+          {JobKind::Build, {7, 0}, ConsumerAmusementParkL1},
+          {JobKind::Build, {7, 2}, ConsumerMineL1}}},
+    }),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(Replay, JobsThatCannotGoOnAreDroppedUnpaidAndTheNextStillRuns) {
   const auto interrupt = [](GridCoordinate cell, BuildingType type, GridCoordinate supplier) {

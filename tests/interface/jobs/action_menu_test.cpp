@@ -34,7 +34,7 @@ TEST_F(ActionMenu, OffersWhatTheBuildingsStateAllows) {
       {powerStation, 400, {"PowerStation", "Delete", "Upgrade", "Maintainence Repair"}},
       {{1, 0}, 1000, {"Consumer", "Delete"}},
       {warehouse, 400, {"WareHouse", "Delete", "Stock Check"}},
-      {pole, 200, {"Power", "Delete"}},
+      {pole, 250, {"Power", "Delete"}},
       {lastSubStation, 0, {"SubStation", "Delete", "Repair"}},
       // With a broken building in its chain.
       {powerStation, 1000, {"PowerStation", "Delete"}},

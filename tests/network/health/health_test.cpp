@@ -19,7 +19,7 @@ TEST_F(Health, OffersUpkeepOnlyInItsBands) {
     LookState look;
   } cases[] = {{501, Upkeep::None, LookState::Default},
                {500, Upkeep::Maintenance, LookState::ToMaintain},
-               {250, Upkeep::Maintenance, LookState::ToMaintain},
+               {250, Upkeep::Maintenance, LookState::WornOut},
                {249, Upkeep::None, LookState::WornOut},
                {0, Upkeep::Repair, LookState::Unhealthy}};
   for (const auto& [health, upkeep, look] : cases) {

@@ -49,6 +49,21 @@ TEST_F(Vans, RoutesAreShortestAndKeepOffTheStripOfAnElectricSite) {
   EXPECT_THAT(RouteBetween(freePlot, warehouse), testing::IsEmpty());
 }
 
+TEST_F(Vans, OfTwoEqualRoutesTakeTheOneThroughFewerBuildings) {
+  constexpr GridCoordinate from{5, 2};
+  constexpr GridCoordinate plot{4, 2};
+  constexpr GridCoordinate openGround{5, 1};
+  constexpr GridCoordinate to{4, 1};
+  for (const GridCoordinate cell : {plot, openGround, to}) RecordAt(cell).isRoad = true;
+  EXPECT_THAT(CellsOf(RouteBetween(from, to)), ElementsAre(from, plot, to));
+  Place(WareHouseL1, plot);
+  EXPECT_THAT(CellsOf(RouteBetween(from, to)), ElementsAre(from, openGround, to));
+
+  // A longer way is never taken to avoid one.
+  RecordAt(openGround).isRoad = false;
+  EXPECT_THAT(CellsOf(RouteBetween(from, to)), ElementsAre(from, plot, to));
+}
+
 TEST_F(Vans, RangeIsTwentyBlocksEachWayAndListsByColumnThenRow) {
   RecordAt(warehouse).hasWarehouse = false;
   for (const GridCoordinate cell : Cells{{24, 20}, {25, 0}, {4, -21}, {1, 5}, {1, -5}, {0, 20}}) {

@@ -89,7 +89,7 @@ TEST_F(WarehouseShop, AQuitDuringTheWaitCostsNothing) {
   EXPECT_TRUE(player.Sees(std::to_string(fullBank)));
 }
 
-TEST_F(WarehouseShop, TheKeysButtonEndsTheWaitOfAPlayerWhoHasTheKeys) {
+TEST_F(WarehouseShop, TheKeysButtonEndsTheWaitAndPaysInPlaceOfTheMoney) {
   SetBalance(Resource::SpecialKeys, 19);
   Open();
   OrderHundred("Buy/Pay Money");
@@ -101,8 +101,8 @@ TEST_F(WarehouseShop, TheKeysButtonEndsTheWaitOfAPlayerWhoHasTheKeys) {
   player.Press("Buy/Pay Gems");
   player.Wait(1);
   EXPECT_EQ(Material(), 100);
-  EXPECT_EQ(Money(), fullBank - 100'000);
-  EXPECT_EQ(Keys(), 20);
+  EXPECT_EQ(Money(), fullBank);
+  EXPECT_EQ(Keys(), 0);
 }
 
 TEST_F(WarehouseShop, ARaiseAtTheMaximumBuysTheNextLevelOfTheSelectedWarehouse) {

@@ -58,7 +58,7 @@ void Monkey::Build() {
 
 void Monkey::Repair() {
   const GridCoordinate cell = AnyOf(CellsOf<HealthBuilding>(
-      [](const HealthBuilding& health) { return health.NeededUpkeep() != Upkeep::None; }));
+      [](const HealthBuilding& health) { return health.OfferedUpkeep() != Upkeep::None; }));
   player.Repair(cell, AnyPay());
 }
 
