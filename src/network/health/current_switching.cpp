@@ -53,7 +53,7 @@ void HealthBuilding::StartCurrentFlowInMySubSequenceSiblingsParentAndDependent()
 
   // A start on the trunk takes in all that was placed later, also the far end of an older branch.
   std::erase_if(toStart, [](HealthBuilding* building) {
-    return !AllHealthyChecker(building->GetMyParentSequence());
+    return !AllHealthyChecker(building->GetMyParentSequenceAndMyConsumer());
   });
   for (HealthBuilding* building : toStart) building->SwitchOn();
   powerhouse->HandlePowerstationSmoke();

@@ -16,7 +16,9 @@ Refusal WhyNot(const ShopOrder& order) {
     case ShopGoods::Material:
       return HasRoomFor(*order.warehouse, order.amount) ? Refusal::None : Refusal::NoRoom;
     case ShopGoods::Capacity:
-      return IfMaxCapacityLimitForCurrentLevelWarehouseReached(*order.warehouse) ? Refusal::LargestCapacity : Refusal::None;
+      return IfMaxCapacityLimitForCurrentLevelWarehouseReached(*order.warehouse)
+                 ? Refusal::LargestCapacity
+                 : Refusal::None;
     case ShopGoods::NextLevel:
       break;
   }
@@ -47,7 +49,8 @@ void ShopOrder::Deliver(Pay pay) const {
   }
 }
 
-bool IfMaxCapacityLimitForCurrentLevelWarehouseReached(const IndividualWareHousePowerstationStatus& warehouse) {
+bool IfMaxCapacityLimitForCurrentLevelWarehouseReached(
+    const IndividualWareHousePowerstationStatus& warehouse) {
   const BuildingType type = warehouse.Object().Get<BuildingData>().typeOfBuilding;
   return warehouse.totalCapacity >= GameDataMisc::Get().Of(type).maximumCapacity;
 }

@@ -25,7 +25,8 @@ struct ShopOrder {
 };
 
 // Its capacity can grow no further at its level.
-bool IfMaxCapacityLimitForCurrentLevelWarehouseReached(const IndividualWareHousePowerstationStatus& warehouse);
+bool IfMaxCapacityLimitForCurrentLevelWarehouseReached(
+    const IndividualWareHousePowerstationStatus& warehouse);
 // It is not full, and that much more fits.
 bool HasRoomFor(const IndividualWareHousePowerstationStatus& warehouse, int amount);
 

@@ -12,7 +12,8 @@ namespace gridwright {
 namespace {
 
 bool IsSoldOut(const ShopOrder& offer) {
-  return offer.goods == ShopGoods::Capacity && IfMaxCapacityLimitForCurrentLevelWarehouseReached(*offer.warehouse);
+  return offer.goods == ShopGoods::Capacity &&
+         IfMaxCapacityLimitForCurrentLevelWarehouseReached(*offer.warehouse);
 }
 
 std::string Describe(const ShopOrder& offer) {
