@@ -24,6 +24,7 @@ stays() {
 }
 has_no_saves() { ! compgen -G "$work/data/*.dat" >/dev/null; }
 has_ended() { ! kill -0 "$pid" 2>/dev/null; }
+ends_on_quit() { click 640 444 && has_ended; }
 
 # opens WHAT X Y: a click there brings up a window.
 opens() {
@@ -70,7 +71,9 @@ quit
 open_settings
 rm "$work/game"
 reset_progress
-eventually "a game that cannot restart to end" has_ended
+eventually "a failed restart to be logged" grep -q "could not restart itself" "$work/log"
+eventually "the notice of it" is_at_rest
+! has_ended || fail "the game ended before the player had read why"
+eventually "Quit to end the game" ends_on_quit
 wait "$pid" && fail "a failed restart was reported as success"
-grep -q "could not restart itself" "$work/log" || fail "a failed restart was not reported"
 echo "window check of the settings: passed"

@@ -12,6 +12,7 @@
 #include "interface/messages/dialogue_box_handler.h"
 #include "interface/panels/building_panel.h"
 #include "interface/prompts/rank_upgrate_prompt_handler.h"
+#include "platform/controls/widgets/scroll_view.h"
 #include "platform/controls/widgets/slider.h"
 #include "platform/drawing/camera.h"
 #include "platform/physics/physics.h"
@@ -77,6 +78,10 @@ void KeepOpen(const SceneObject& control) {
   if (auto* menu = control.TryAbove<SelectorsActivationManager>()) {
     menu->SelectorsRetractionTimer(true);
   }
+}
+
+void ScrollTo(const SceneObject& control) {
+  if (auto* list = control.TryAbove<ui::ScrollView>()) list->Reveal(control.Get<ui::Frame>());
 }
 
 }  // namespace
@@ -148,7 +153,10 @@ void Guide::PointAfresh(std::optional<GridCoordinate> cell) {
 
 void Guide::Show(const Advice& advice) {
   if (advice.cell != shown.cell) PointAfresh(advice.cell);
-  if (advice.control != shown.control) Find<ButtonHighlighter>().StopHighLighting();
+  if (advice.control != shown.control) {
+    Find<ButtonHighlighter>().StopHighLighting();
+    if (advice.control) ScrollTo(*advice.control);
+  }
   sliderFinger->ShowOn(advice.move == Move::Slide ? advice.control->Try<ui::Slider>() : nullptr);
   if (advice.control) Invite(advice);
   shown = advice;
@@ -160,10 +168,12 @@ void Guide::Invite(const Advice& advice) const {
   if (highlighter.IsHighlighting() || advice.move == Move::Slide) return;
   constexpr float untilStopped = std::numeric_limits<float>::infinity();
   constexpr float faintest = 0.65F;
-  const bool isReward = advice.move == Move::Collect;
-  highlighter.HighLight(advice.control->Get<ui::Frame>(),
-                        isReward ? Pulse{untilStopped, 1, noticeColour}
-                                 : Pulse{untilStopped, 0.5F, invitationColour, faintest});
+  const auto& control = advice.control->Get<ui::Frame>();
+  if (advice.move == Move::Collect) {
+    highlighter.HighLight(control, {untilStopped, 1, noticeColour}, ButtonHighlighter::Fit::Wide);
+  } else {
+    highlighter.HighLight(control, {untilStopped, 0.5F, invitationColour, faintest});
+  }
 }
 
 Routine Guide::KeepPointingAt(GridCoordinate cell) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/controls/layout/arrangement.h"
 #include "platform/controls/layout/canvas.h"
 #include "platform/core/clock.h"
 #include "platform/core/screen.h"
@@ -30,9 +31,10 @@ float Pulse::AlphaAt(float elapsed) const {
   return std::clamp(std::tan(strength), faintest, 1.0F);
 }
 
-void ButtonHighlighter::HighLight(const ui::Frame& control, const Pulse& pulse) {
+void ButtonHighlighter::HighLight(const ui::Frame& control, const Pulse& pulse, Fit newFit) {
   StopHighLighting();
   target = control;
+  fit = newFit;
   fade = Run(Fade(pulse));
 }
 
@@ -56,11 +58,12 @@ void ButtonHighlighter::StopHighLighting() {
 }
 
 void ButtonHighlighter::LateTick() {
-  const bool isShown = target && IsShown(target->Object());
+  // A list may have scrolled the control partly or wholly out of sight.
+  const ui::Rect around = target ? ui::Locate(target->Object()).VisibleRect() : ui::Rect{};
+  const bool isShown = target && IsShown(target->Object()) && !around.IsEmpty();
   highlighterImage->Show(isShown);
   if (!isShown) return;
-  constexpr float margin = 10;
-  const ui::Rect around = target->ScreenRect();
+  const float margin = fit == Fit::Wide ? around.Size().x / ui::ScreenScale() / 5 : 10;
   ui::Frame& frame = highlighterImage->GetFrame();
   frame.position = (around.min - Screen::Get().safeMin) / ui::ScreenScale() - margin;
   frame.size = around.Size() / ui::ScreenScale() + 2 * margin;

@@ -22,9 +22,12 @@ struct Pulse {
 // Draws a pulsing outline around one thing at a time. Each request stops the one before.
 class ButtonHighlighter final : public Component {
  public:
+  // How far the outline stands off a control: a few pixels, or a fifth of its width.
+  enum class Fit { Close, Wide };
+
   // Around any control, on the screen or in a world panel. It follows the control, and shows only
   // while that does.
-  void HighLight(const ui::Frame& control, const Pulse& pulse);
+  void HighLight(const ui::Frame& control, const Pulse& pulse, Fit newFit = Fit::Close);
   // A rectangle on the ground around an object.
   void HighLight(const SceneObject& object, const Pulse& pulse, Vec2 sizeOfHiglighting);
   void StopHighLighting();
@@ -40,6 +43,7 @@ class ButtonHighlighter final : public Component {
   Routine Fade(Pulse pulse);
 
   Handle<const ui::Frame> target;
+  Fit fit = Fit::Close;
   RoutineHandle fade;
 };
 

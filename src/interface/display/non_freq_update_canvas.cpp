@@ -1,5 +1,7 @@
 #include "interface/display/non_freq_update_canvas.h"
 
+#include <utility>
+
 #include "interface/display/rank_picture.h"
 #include "platform/scene/scene.h"
 #include "state/economy/banks.h"
@@ -17,21 +19,21 @@ void NonFreqUpdateCanvas::Start() {
   ShowRank();
 
   auto& ranks = Find<HandleRankPointsAndRanks>();
-  ranks.OnRankRestored.Subscribe(*this, [this] { ShowRank(); });
-  ranks.OnRankDowngraded.Subscribe(*this, [this] { ShowRank(); });
-  ranks.OnRankUpgraded.Subscribe(*this, [this] {
-    ShowRank();
-    Run(GlowForPromotion());
-  });
+  for (auto* change : {&ranks.OnRankRestored, &ranks.OnRankUpgraded, &ranks.OnRankDowngraded}) {
+    change->Subscribe(*this, [this] { ShowRank(); });
+  }
   ranks.OnRankPointChanged.Subscribe(*this, [this] {
     ShowPoints();
     sliderHighlight.Stop();
     sliderHighlight = Run(HighlightSlider());
+    pointsSliderHighlighterImage->SetActive(true);
+    After(highlightSeconds, [this] { pointsSliderHighlighterImage->SetActive(false); });
   });
 }
 
 void NonFreqUpdateCanvas::ShowRank() {
   const Ranks rank = RankPointsBank::Get().currentRank;
+  if (std::exchange(currentDisplayRank, rank) < rank) Run(GlowForPromotion());
   currentRankText->SetText(std::string(NameOf(rank)));
   currentRankImage->picture = RankPicture(rank);
   ShowPoints();
@@ -53,10 +55,8 @@ Routine NonFreqUpdateCanvas::GlowForPromotion() const {
 
 Routine NonFreqUpdateCanvas::HighlightSlider() const {
   currentRankPointsPer1000Slider->colour = restingColour.WithAlpha(1);
-  pointsSliderHighlighterImage->SetActive(true);
   co_await Seconds(highlightSeconds);
   currentRankPointsPer1000Slider->colour = restingColour;
-  pointsSliderHighlighterImage->SetActive(false);
 }
 
 }  // namespace gridwright

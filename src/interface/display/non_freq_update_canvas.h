@@ -2,6 +2,7 @@
 
 #include "platform/controls/widgets/image.h"
 #include "platform/controls/widgets/label.h"
+#include "state/ranks/ranks.h"
 
 namespace gridwright {
 
@@ -23,6 +24,7 @@ class NonFreqUpdateCanvas final : public Component {
   Routine GlowForPromotion() const;
   Routine HighlightSlider() const;
 
+  Ranks currentDisplayRank = Ranks::Trainee;
   Colour restingColour;
   RoutineHandle sliderHighlight;
 };

@@ -12,6 +12,8 @@ std::string_view GameVersion();
 struct Application : PerRun<Application> {
   // Set it, and whoever runs the frames quits after this one and launches the game afresh.
   bool wantsRelaunch = false;
+  // The same as closing the window.
+  bool wantsQuit = false;
 };
 
 }  // namespace gridwright

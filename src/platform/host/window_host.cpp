@@ -55,7 +55,7 @@ Ending PlayInWindow(Window& window, const LaunchOptions& options, SceneRecipe fi
 
   for (FramePacer pacer; !Application::Get().wantsRelaunch;) {
     const double seconds = pacer.Wait();
-    if (!input.Poll()) return Ending::Closed;
+    if (Application::Get().wantsQuit || !input.Poll()) return Ending::Closed;
     runtime.RunFrame(seconds);
     window.Present(renderer.Draw());
   }

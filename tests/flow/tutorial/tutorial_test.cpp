@@ -122,6 +122,15 @@ TEST(Tutorial, PassesWhatAnotherBuildingOnALessonCellHasMadeImpossible) {
   }
 }
 
+TEST(Tutorial, ScrollsALongPickerListToTheWarehouseHeOutlines) {
+  Pupil player;
+  for (const int x : {-13, -11, -9, -7, -5}) Place({{WareHouseL1, {x, 2}}});
+  Player::StockAt(warehouse).AddToCurrentStockProperty(errands::delivery);
+  player.ResumeAt(BuildingDetailsTaught);
+  player.FollowTo(ConsumerBuildingInstantiated);
+  EXPECT_EQ(Player::BuildingAt(newConsumer), ConsumerHotelL1);
+}
+
 TEST(Tutorial, CarriesOnWithoutTheBuildingsOfTheFirstLayout) {
   Pupil player;
   LiveProcessDataChecker::Get().tutorialRunning = false;

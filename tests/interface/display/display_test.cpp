@@ -35,6 +35,23 @@ TEST(Display, AnnouncesAPromotionOnceAndShowsTheRankAfterARelaunch) {
   EXPECT_EQ(Find<RankUpgratePromptHandler>().titleText->Text(), "Boooo!!! You have been demoted");
 }
 
+TEST(Display, TheFirstOfTwoChangesOfPointsEndsTheMarkerAndTheLastEndsTheHighlight) {
+  Player player(StarterTown());
+  const auto& view = Find<NonFreqUpdateCanvas>();
+  const SceneObject& marker = *view.pointsSliderHighlighterImage;
+  // The dark industry costs points once a second; this goes between two of those.
+  Find<HandleRankPointsAndRanks>().AddToRankPointsBank(500);
+  player.Wait(0.3);
+  player.WaitUntil([&] { return marker.IsActive(); }, "a penalty");
+  player.Wait(0.2);
+  Find<HandleRankPointsAndRanks>().AddToRankPointsBank(1);
+  player.Wait(0.15);
+  EXPECT_FALSE(marker.IsActive());
+  EXPECT_EQ(view.currentRankPointsPer1000Slider->colour.a, 1);
+  player.Wait(0.15);
+  EXPECT_LT(view.currentRankPointsPer1000Slider->colour.a, 1);
+}
+
 TEST(Display, ASlideReversedHalfWayComesHome) {
   Player player(StarterTown());
   const ui::Frame& money = BalanceLabel(Resource::GameMoney).GetFrame();

@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "interface/shop/ads_controller.h"
 #include "interface/shop/shop_menu_handler.h"
 #include "platform/controls/controls.h"
 #include "platform/scene/scene.h"
 #include "platform/services/local_ads.h"
+#include "platform/services/local_store.h"
 #include "platform/storage/preferences.h"
 #include "playtest/player.h"
 #include "state/economy/banks.h"
@@ -65,6 +66,59 @@ TEST(Shop, AnOpenTransactionIsCreditedOnceAfterTheLoadAndAnUnknownOneStaysOpen) 
   }
 }
 
+TEST(Shop, AnUnknownPackAndASecondOneAreRefusedAndTheFirstStillGoesThrough) {
+  Player player(StarterTown());
+  const ShopMenuHandler& shop = Find<ShopMenuHandler>();
+  const int before = Gems();
+  shop.Buy({{.id = "withdrawn"}, 1});
+  player.NextFrame();
+  EXPECT_FALSE(player.CanPress("Confirm Purchase"));
+
+  shop.Buy(GemPack());
+  shop.Buy(ShopCatalogue::Get().consItemsSK.at(0));
+  player.Press("Confirm Purchase");
+  EXPECT_EQ(Gems(), before + GemPack().reward);
+}
+
+TEST(Shop, WithNothingToSellTheStoreFailsToOpenAndNoPurchaseStarts) {
+  Player player(StarterTown());
+  SceneObject& root = Scene::Get().AddRoot("Empty Shop");
+  auto& store = root.Add<LocalStore>();
+  store.OnSheetOpened.Subscribe([](const Product&) { ADD_FAILURE() << "a sheet opened"; });
+  const ExpectedErrors log;
+  const auto& shop = root.Add<ShopMenuHandler>(store);
+  player.Wait(0.1);
+  EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("nothing to sell")));
+  shop.Buy(GemPack());
+}
+
+TEST(LocalStore, SaysWhyAPurchaseFailed) {
+  struct Buyer final : StoreListener {
+    void OnInitialized(StoreController& given) override { controller = &given; }
+    void OnInitializeFailed(const std::string& reason) override { ADD_FAILURE() << reason; }
+    PurchaseResult ProcessPurchase(const std::string& productId) override {
+      ADD_FAILURE() << productId << " was delivered";
+      return PurchaseResult::Complete;
+    }
+    void OnPurchaseFailed(const std::string& productId, PurchaseFailure failure) override {
+      failures.emplace_back(productId, failure);
+    }
+    StoreController* controller = nullptr;
+    std::vector<std::pair<std::string, PurchaseFailure>> failures;
+  } buyer;
+  const Runtime runtime;
+  auto& store = Scene::Get().AddRoot("Store").Add<LocalStore>();
+  store.Initialize({{.id = "first"}, {.id = "second"}}, buyer);
+  for (const char* id : {"unknown", "first", "second"}) buyer.controller->InitiatePurchase(id);
+  store.Cancel();
+  store.Confirm();
+  using enum PurchaseFailure;
+  using testing::Pair;
+  EXPECT_THAT(buyer.failures,
+              testing::ElementsAre(Pair("unknown", UnknownProduct), Pair("second", AnotherUnderWay),
+                                   Pair("first", Cancelled)));
+}
+
 TEST(Shop, ARefusedPaymentMakesTheButtonBlinkForFiveSeconds) {
   Player player(StarterTown());
   const ui::Image& outline = *Find<ShopMenuHandler>().shopButtonHighlighter;
@@ -95,6 +149,33 @@ TEST(Advertisement, SkippingEarnsNothingAndEveryLaterOneEarnsFiveGems) {
     gems += 5;
     EXPECT_EQ(Gems(), gems);
   }
+}
+
+TEST(LocalAds, AnAdReportsEverythingInOrderAndCannotBeShownTwice) {
+  Runtime runtime;
+  auto& ads = Scene::Get().AddRoot("Ads").Add<LocalAds>();
+  std::shared_ptr<RewardedAd> ad;
+  ads.Load("unit", [&](const auto& loaded) { ad = loaded; });
+  runtime.RunFor(0.1);
+  ASSERT_NE(ad, nullptr);
+
+  std::string heard;
+  const auto note = [&heard](const char* what) {
+    return [&heard, what](const auto&...) { heard += what; };
+  };
+  ad->OnOpened.Subscribe(note("opened "));
+  ad->OnImpression.Subscribe(note("seen "));
+  ad->OnPaid.Subscribe(note("paid "));
+  ad->OnClicked.Subscribe(note("clicked "));
+  ad->OnClosed.Subscribe(note("closed "));
+  ad->OnFailedToOpen.Subscribe(note("failed"));
+  ad->Show(note("rewarded "));
+  ads.Click();
+  runtime.RunFor(LocalAds::placardSeconds + 1);
+  ads.Close();
+  EXPECT_FALSE(ad->CanShow());
+  ad->Show(note("rewarded again "));
+  EXPECT_EQ(heard, "opened seen paid clicked rewarded closed failed");
 }
 
 TEST(Advertisement, AnotherIsLoadedAfterAFailedLoadAndAfterAFailureToOpen) {

@@ -40,6 +40,13 @@ void ScrollView::ScrollToEnd() {
   offset = std::numeric_limits<float>::max();
 }
 
+void ScrollView::Reveal(const Frame& item) {
+  const Placed view = Locate(Object());
+  const Rect rect = item.ScreenRect();
+  const Vec2 shift = glm::max(view.rect.min - rect.min, glm::min(view.rect.max - rect.max, 0.0F));
+  SetOffset(Offset() + glm::dot(shift, Forwards(axis)) / view.scale);
+}
+
 void ScrollView::Arrange(Vec2 size, std::span<Slot> children) const {
   if (children.empty()) return;
   Rect& content = children.front().rect;

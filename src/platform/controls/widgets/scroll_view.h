@@ -17,6 +17,8 @@ class ScrollView final : public Interactive {
   void SetOffset(float newOffset);
   // Stays at the far end while the content grows, until it is scrolled again.
   void ScrollToEnd();
+  // Scrolls no further than it takes to show all of something in the content.
+  void Reveal(const Frame& item);
   // As a scroll bar counts: 1 at the top or left end, 0 at the other.
   void SetValue(float value) { SetOffset((1 - value) * Range()); }
 
