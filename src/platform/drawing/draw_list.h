@@ -29,6 +29,7 @@ struct DrawList {
     std::span<const glm::vec3> points;
     float width;
     glm::vec3 colour;
+    float rim = 0;
   };
 
   // Adds each part of a model of the library as it stands `seconds` into `animation`.

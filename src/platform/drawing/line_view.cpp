@@ -15,13 +15,13 @@ Bounds LineView::WorldBounds() const {
   if (points.empty()) return {};
   Bounds box{points.front(), points.front()};
   for (const Vec3 point : points) {
-    box = {glm::min(box.min, point - width), glm::max(box.max, point + width)};
+    box = {glm::min(box.min, point - width - rim), glm::max(box.max, point + width + rim)};
   }
   return box;
 }
 
 void LineView::Draw(DrawList& list) const {
-  list.lines.push_back({points, width, {colour.r, colour.g, colour.b}});
+  list.lines.push_back({points, width, {colour.r, colour.g, colour.b}, rim});
 }
 
 }  // namespace gridwright

@@ -12,6 +12,8 @@ class LineView final : public View {
  public:
   float width = 0.1F;
   Colour colour;
+  // A dark edge this wide on either side, which keeps a bright line clear of bright ground.
+  float rim = 0;
 
   const std::vector<Vec3>& Points() const { return points; }
   void SetPoints(std::vector<Vec3> newPoints);

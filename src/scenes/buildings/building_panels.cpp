@@ -95,6 +95,7 @@ void BuildInformationPanel(SceneObject& panel, BuildingType type) {
   const Vec2 size = isPowerStation ? Vec2(560, 312) : Vec2(440, 240);
   auto [canvas, card] = kit::WorldPanel(panel, size, informationPanelOrder);
   canvas.SetEnabled(false);
+  canvas.dropBelow = isPowerStation ? 260 : 196;  // From the roof to the front of the plot.
 
   auto& slide = panel.Add<AnimControllerBuildingCanvas>();
   slide.baseObjectForMasking = card.Object();
@@ -128,7 +129,7 @@ void BuildInformationPanel(SceneObject& panel, BuildingType type) {
 
 void BuildConsumerPanel(SceneObject& panel, BuildingType type) {
   const kit::Theme& theme = kit::GetTheme();
-  kit::WorldCanvas(panel, {212, 122}, consumerPanelOrder);
+  kit::WorldCanvas(panel, {224, 122}, consumerPanelOrder);
   auto& display = panel.Add<ConsumerDisplayDataSetter>();
   display.rewardMultipliers = NetworkSettings::Get().rewardMultipliers;
   AddReserveBar(panel);
@@ -151,16 +152,15 @@ Template StatusBadge(BuildingType type, const BuildingLook& look) {
   // An empty store shows the goods that it lacks.
   const std::string picture = look.badge == "empty" ? PictureOf(StockOf(type)).picture : look.badge;
   return {"Badge", [picture, colour = look.badgeColour](SceneObject& badge) {
-            kit::WorldCanvas(badge, {72, 80}, badgeOrder);
+            kit::WorldCanvas(badge, {58, 68}, badgeOrder);
             // A tap on the bubble is a tap on its building, and a drag from it still pans.
-            badge.Add<BoxCollider>(Vec3(0, 1.8F, 0), Vec3(2, 2.2F, 2));
-            auto& disc = kit::Pill(badge, "Disc", kit::GetTheme().card, ui::Top(0, 0, 72, 72));
-            disc.border = 6;
+            badge.Add<BoxCollider>(Vec3(0, 1.6F, 0), Vec3(1.8F, 2, 1.8F));
+            kit::Icon(badge, "Tail", "pointer", ui::Bottom(0, -16, 34, 34)).colour = colour;
+            auto& disc = kit::Pill(badge, "Disc", kit::GetTheme().card, ui::Top(0, 0, 58, 58));
+            disc.border = 5;
             disc.borderColour = colour;
             disc.shadow = 8;
-            kit::Icon(disc, "Icon", picture, ui::Fill(14));
-            auto& mark = kit::Pill(disc, "Mark", colour, ui::TopRight(-8, -8, 32, 32));
-            kit::Label(mark, "Sign", "!", ui::Fill()).colour = kit::GetTheme().lightText;
+            kit::Icon(disc, "Icon", picture, ui::Fill(11));
           }};
 }
 

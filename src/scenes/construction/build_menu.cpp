@@ -101,7 +101,7 @@ void AddBuildMenu(SceneObject& level) {
       AddHalf(canvas, selectors,
               {.name = "Power Supply",
                .caption = "Network",
-               .picture = "bolt",
+               .picture = "pylon",
                .element = DisplayElement::PowerSupplySelectorsPanel,
                .outwards = -1,
                .types = {PowerStationL1, SubStationL1, PowerLineL1, ConsumerL1, WareHouseL1}});

@@ -9,12 +9,14 @@ namespace gridwright {
 namespace {
 
 constexpr float wireWidth = 0.125F;
+constexpr float wireRim = 0.05F;
 constexpr Colour unusedWireColour = Colour::FromBytes(52, 58, 78);
 
 Wire& AddSpan(SceneObject& socket) {
   SceneObject& span = socket.AddChild("Wire");
   auto& line = span.Add<LineView>();
   line.width = wireWidth;
+  line.rim = wireRim;
   line.colour = unusedWireColour;
   span.Add<CurrentFlow>();
   return span.Add<Wire>();

@@ -24,7 +24,7 @@ void AddRankView(ui::Canvas& canvas, LiveUpdateCanvas& balances) {
   view.rankUpgradeGlowImageYellow = glow.Object();
   view.currentRankImage = kit::Icon(panel, "Rank Badge", "rank_0", ui::Centre(-148, 0, 124, 124));
   view.currentRankText =
-      kit::Label(card, "Rank Name", "", ui::TopLeft(82, 8, 276, 44), ui::Align::Start);
+      kit::Label(card, "Rank Name", "", ui::TopLeft(90, 8, 270, 44), ui::Align::Start);
 
   auto& bar =
       kit::ProgressBar(card, "Rank Progress", ui::BottomLeft(104, 20, 250, 34), kit::Tone::Main);

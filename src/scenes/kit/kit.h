@@ -35,7 +35,7 @@ struct WorldPanelParts {
   ui::Image& card;  // Child 0, "Body", at rest at anchored position (0, 0).
 };
 // Makes `object` itself a world canvas that stays on screen, with a card of that size whose pointer
-// points down at the object. Resize the canvas's frame to resize the card.
+// points at the object. Resize the canvas's frame to resize the card.
 WorldPanelParts WorldPanel(SceneObject& object, Vec2 size, int sortOrder = 0);
 
 // Containers that draw nothing. A row centres its children; a column starts at the top.

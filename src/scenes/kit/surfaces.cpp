@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/controls/layout/bubble_tails.h"
 #include "platform/core/content.h"
 #include "scenes/kit/styles.h"
 
@@ -43,6 +44,15 @@ WorldPanelParts WorldPanel(SceneObject& object, Vec2 size, int sortOrder) {
   ui::Image& edge = Icon(card, "Pointer", "pointer", below);
   edge.colour = CardLipColour();
   Icon(edge, "Face", "pointer", ui::Fill().Moved(0, cardLip + 1)).colour = GetTheme().card;
+  const Place above = ui::Top(0, 2 - pointerSize, pointerSize, pointerSize).Floating();
+  ui::Image& peak = Icon(card, "Upward Pointer", "pointer", above);
+  peak.colour = GetTheme().tile;
+  peak.turn = 180;
+
+  auto& tails = card.Object().Add<ui::BubbleTails>();
+  tails.downwards = edge.GetFrame();
+  tails.upwards = peak.GetFrame();
+  tails.cornerGap = GetTheme().radius + reach;
   return {canvas, card};
 }
 

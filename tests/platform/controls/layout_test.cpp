@@ -1,4 +1,5 @@
 #include "platform/controls/controls_fixture.h"
+#include "platform/controls/layout/bubble_tails.h"
 #include "platform/controls/painting.h"
 #include "platform/core/screen.h"
 #include "platform/drawing/camera.h"
@@ -66,6 +67,21 @@ TEST_F(Controls, AWorldCanvasFollowsItsObjectAndIsNudgedOnlyWhileThatIsInView) {
   EXPECT_EQ(ArrangeAll().back().object, &canvas.Object()) << "screen canvases are in front";
   panel.Object().SetPosition({-300, 0, 5});
   EXPECT_EQ(ArrangeAll().size(), 1);
+}
+
+TEST_F(Controls, ABubbleWithoutRoomAboveHangsBelowItsObjectAndStillPointsAtIt) {
+  root.AddChild("Camera").Add<Camera>().size = 54;  // Ten pixels to a unit.
+  auto& panel = Add<Canvas>(root, Bottom(0, 0, 400, 200), Space::World);
+  panel.staysOnScreen = true;
+  panel.dropBelow = 100;
+  auto& tails = Add<BubbleTails>(panel, Fill());
+  tails.downwards = AddFrame(tails, "", Bottom(0, -20, 20, 20));
+  tails.upwards = AddFrame(tails, "", Top(0, -20, 20, 20));
+
+  panel.Object().SetPosition({-90, 50, 5});
+  EXPECT_EQ(Edges(panel), Vec4(0, 740, 400, 940));
+  EXPECT_NEAR(tails.upwards->ScreenRect().Centre().x, 60, 0.01);
+  EXPECT_TRUE(tails.downwards->ScreenRect().IsEmpty());
 }
 
 TEST_F(Controls, OnlyAnOpaqueBoxOverTheWholeScreenHidesWhatLiesBehind) {

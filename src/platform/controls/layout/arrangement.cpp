@@ -14,7 +14,8 @@ namespace {
 
 // In reference pixels.
 constexpr float pressDepth = 4;
-constexpr float cullMargin = 400;  // Children may stick out of their canvas.
+constexpr float cullMargin = 400;     // Children may stick out of their canvas.
+constexpr float toleratedCover = 80;  // Of an object, by its nudged canvas.
 
 constexpr float disabledContentAlpha = 0.55F;
 
@@ -92,7 +93,12 @@ Vec2 Nudge(const Canvas& canvas, const Rect& rect, Vec2 anchor) {
   const Rect held = rect.Moved(glm::clamp(anchor, screen.min, screen.max) - anchor);
   const Rect allowed = canvas.screenMargin.Inside(SafeArea(), ScreenScale());
   const Vec2 push = glm::max(allowed.min - held.min, 0.0F);
-  return glm::min(push, allowed.max - held.max);
+  Vec2 nudge = glm::min(push, allowed.max - held.max);
+  if (canvas.dropBelow > 0 && nudge.y < -toleratedCover * ScreenScale()) {
+    const float top = anchor.y - canvas.dropBelow * ScreenScale();
+    nudge.y = std::min(nudge.y, top - rect.max.y);
+  }
+  return nudge;
 }
 
 Placed PlaceRoot(SceneObject& object) {

@@ -34,6 +34,8 @@ class Canvas final : public Component {
   // as its object is in view.
   bool staysOnScreen = false;
   Insets screenMargin;
+  // Above 0, a canvas that would be nudged well down over its object hangs this far below it.
+  float dropBelow = 0;
 };
 
 // Fades or locks its object and all below it.

@@ -29,22 +29,31 @@ bool RecoloursSlots(const Look& look) {
   });
 }
 
-// The lines as flat bands that face whoever looks along `sight`.
+// A flat band that faces whoever looks along `sight`, `depth` behind the points.
+void AddRibbon(MeshBuilder& builder, std::span<const glm::vec3> points, float width,
+               glm::vec3 sight, float depth) {
+  const auto sideAt = [&](std::size_t i) {
+    const glm::vec3 along = points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0];
+    const glm::vec3 side = glm::cross(sight, along);
+    return side * (width / 2 / std::max(glm::length(side), 1e-6f));
+  };
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const glm::vec3 from = points[i] + sight * depth;
+    const glm::vec3 to = points[i + 1] + sight * depth;
+    builder.Quad(from - sideAt(i), from + sideAt(i), to + sideAt(i + 1), to - sideAt(i + 1));
+  }
+}
+
 Mesh Ribbons(std::span<const DrawList::LineDraw> lines, glm::vec3 sight) {
+  constexpr glm::vec3 rimColour{0.15F, 0.2F, 0.33F};
+  constexpr float rimDepth = 0.15F;
   MeshBuilder builder;
   for (const DrawList::LineDraw& line : lines) {
     builder.material = {.colour = line.colour, .glow = 1};
-    const auto sideAt = [&](std::size_t i) {
-      const glm::vec3 along =
-          line.points[std::min(i + 1, line.points.size() - 1)] - line.points[i > 0 ? i - 1 : 0];
-      const glm::vec3 side = glm::cross(sight, along);
-      return side * (line.width / 2 / std::max(glm::length(side), 1e-6f));
-    };
-    for (std::size_t i = 0; i + 1 < line.points.size(); ++i) {
-      const glm::vec3 from = line.points[i];
-      const glm::vec3 to = line.points[i + 1];
-      builder.Quad(from - sideAt(i), from + sideAt(i), to + sideAt(i + 1), to - sideAt(i + 1));
-    }
+    AddRibbon(builder, line.points, line.width, sight, 0);
+    if (line.rim <= 0) continue;
+    builder.material.colour = rimColour;
+    AddRibbon(builder, line.points, line.width + 2 * line.rim, sight, rimDepth);
   }
   return builder.Take();
 }
@@ -83,7 +92,7 @@ void WorldPainter::Paint(const DrawList& list, const Viewpoint& viewpoint, glm::
     if (!IsTranslucent(*draw.look)) PaintSurface(draw);
     if (++drawn == list.meshes.size() / 3) glFlush();
   }
-  PaintLines(list, plain, viewpoint.forward);
+  PaintLines(list, viewpoint.forward);
   glFlush();
 
   glEnable(GL_BLEND);
@@ -151,10 +160,10 @@ void WorldPainter::PaintSurface(const DrawList::MeshDraw& draw) {
   mesh.Draw(mesh.Surface(), detail);
 }
 
-void WorldPainter::PaintLines(const DrawList& list, const MeshProgram& program, glm::vec3 sight) {
+void WorldPainter::PaintLines(const DrawList& list, glm::vec3 sight) {
   if (list.lines.empty() || detail == Detail::Coarse) return;
   ribbons.Replace(Ribbons(list.lines, sight));
-  Prepare(program, glm::mat4(1), Look());
+  Prepare(plain, glm::mat4(1), Look());
   ribbons.Draw(ribbons.Surface(), detail);
 }
 
@@ -170,7 +179,6 @@ void WorldPainter::PaintShadows(const DrawList& list) {
     Prepare(shadow, draw.transform, *draw.look);
     mesh.Draw(mesh.Casters(), detail);
   }
-  PaintLines(list, shadow, sunRay);
   glDisable(GL_STENCIL_TEST);
 }
 

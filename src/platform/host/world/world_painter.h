@@ -35,7 +35,7 @@ class WorldPainter {
   const GpuMesh& CastersOf(const DrawList::MeshDraw& draw);
   void Prepare(const MeshProgram& program, const glm::mat4& transform, const Look& look) const;
   void PaintSurface(const DrawList::MeshDraw& draw);
-  void PaintLines(const DrawList& list, const MeshProgram& program, glm::vec3 sight);
+  void PaintLines(const DrawList& list, glm::vec3 sight);
   void PaintShadows(const DrawList& list);
 
   MeshProgram plain{""};
