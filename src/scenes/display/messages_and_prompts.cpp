@@ -15,14 +15,14 @@ namespace {
 
 void AddMessageLine(SceneObject& level) {
   auto& canvas = kit::ScreenCanvas(level, "Message Canvas", canvas_order::messageLine);
-  // Three lines high, and narrow enough to stay clear of both halves of the build menu.
+  // Four lines high, and narrow enough to stay clear of both halves of the build menu.
   auto& box = kit::Box(canvas, "Message Box", ui::Bottom(0, 12, 1020, 180));
   Find<BaseReferenceUI>().Register(DisplayElement::DialogueBoxPanel, box, {0, -240});
   // The box comes up unasked, so it never takes a touch that was meant for something behind it.
   box.Object().Add<ui::Group>().takesFinger = false;
   auto& card = kit::Card(box, "Card", ui::Fill({80, 0, 0, 0}));
-  auto& text = kit::ScrollingText(card, "Message", "", ui::Fill({100, 20, 14, 14}));
-  text.size = 35;
+  auto& text = kit::ScrollingText(card, "Message", "", ui::Fill({96, 12, 10, 12}));
+  text.size = 32;
 
   auto& line = canvas.Object().Add<DialogueBoxHandler>();
   // About as fast as people read: the lessons move on soon after a line's last letter.

@@ -94,9 +94,10 @@ Vec2 Nudge(const Canvas& canvas, const Rect& rect, Vec2 anchor) {
   const Rect allowed = canvas.screenMargin.Inside(SafeArea(), ScreenScale());
   const Vec2 push = glm::max(allowed.min - held.min, 0.0F);
   Vec2 nudge = glm::min(push, allowed.max - held.max);
-  if (canvas.dropBelow > 0 && nudge.y < -toleratedCover * ScreenScale()) {
-    const float top = anchor.y - canvas.dropBelow * ScreenScale();
-    nudge.y = std::min(nudge.y, top - rect.max.y);
+  const float drop = anchor.y - canvas.dropBelow * ScreenScale() - rect.max.y;
+  const bool coversObject = nudge.y < -toleratedCover * ScreenScale();
+  if (canvas.dropBelow > 0 && coversObject && rect.min.y + drop >= allowed.min.y) {
+    nudge.y = std::min(nudge.y, drop);
   }
   return nudge;
 }

@@ -34,7 +34,8 @@ class Canvas final : public Component {
   // as its object is in view.
   bool staysOnScreen = false;
   Insets screenMargin;
-  // Above 0, a canvas that would be nudged well down over its object hangs this far below it.
+  // Above 0, a canvas that would be nudged well down over its object hangs this far below it,
+  // if there is room.
   float dropBelow = 0;
 };
 
