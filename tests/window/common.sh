@@ -37,17 +37,16 @@ changed() { "$here/changed_share.py" "$work/before" "$screen"; }
 changed_by() { (($(changed) >= $1)); }
 is_at_rest() { remember && sleep 1 && ! changed_by 3; }
 click() { xdotool mousemove "$1" "$2" click 1; }
+has_logged() { grep -q "$1" "$work/log"; }
 has_preference() { grep -qs "$1" "$work/data/preferences.json"; }
 
 # launch GAME: waits until the logo has given way to the title, or to the name screen.
 launch() {
-  remember
-  "$1" --data-dir "$work/data" >"$work/log" 2>&1 &
+  : >"$work/log"
+  "$1" --verbose --data-dir "$work/data" >>"$work/log" 2>&1 &
   pid=$!
   trap 'kill $pid 2>/dev/null || true' EXIT
-  eventually "the logo" changed_by 90
-  remember
-  eventually "the logo to go" changed_by 90
+  eventually "the logo to go" has_logged "The logo has gone"
 }
 
 give_name() {
@@ -61,10 +60,8 @@ enter_town() {
   sleep 1.5 # The last fade ends.
   remember
   click 640 648 # Play.
-  eventually "the loading screen" changed_by 80
-  remember
-  eventually "the town" changed_by 80
-  eventually "the town to stand" is_at_rest
+  eventually "the town to stand" has_logged "The town stands"
+  eventually "the town to be drawn" changed_by 50
 }
 
 quit() {

@@ -71,7 +71,7 @@ quit
 open_settings
 rm "$work/game"
 reset_progress
-eventually "a failed restart to be logged" grep -q "could not restart itself" "$work/log"
+eventually "a failed restart to be logged" has_logged "could not restart itself"
 eventually "the notice of it" is_at_rest
 ! has_ended || fail "the game ended before the player had read why"
 eventually "Quit to end the game" ends_on_quit

@@ -5,6 +5,7 @@
 #include "platform/controls/layout/canvas.h"
 #include "platform/controls/widgets/image.h"
 #include "platform/controls/widgets/label.h"
+#include "platform/core/log.h"
 #include "platform/scene/scene.h"
 #include "state/status/live_process_data_checker.h"
 
@@ -37,6 +38,7 @@ Routine LoadingScreenManager::FadeOut() {
     loadingScreenImage->alpha = static_cast<float>(tenths) / 10;
     co_await Seconds(0.1);
   }
+  LogDebug("The town stands");
   Object().SetActive(false);
 }
 

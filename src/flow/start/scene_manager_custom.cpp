@@ -9,6 +9,7 @@
 #include "platform/controls/widgets/image.h"
 #include "platform/controls/widgets/label.h"
 #include "platform/core/clock.h"
+#include "platform/core/log.h"
 #include "platform/services/reachability.h"
 
 namespace gridwright {
@@ -37,6 +38,7 @@ Routine SceneManagerCustom::Process() const {
   co_await Seconds(2);
   gameLogoScreen->SetActive(false);
   if (titleScreen) titleScreen->SetActive(true);
+  LogDebug("The logo has gone");
   FadeOUT();
 }
 
