@@ -17,8 +17,9 @@ namespace gridwright {
 void LaunchOptions::SetScreenSize(std::string_view text) {
   const auto side = [text](std::string_view digits) {
     int pixels = 0;
-    const char* const end = digits.data() + digits.size();
-    if (std::from_chars(digits.data(), end, pixels).ptr != end || pixels < 240 || pixels > 8192) {
+    const char* const end = std::to_address(digits.end());
+    const bool isNumber = std::from_chars(std::to_address(digits.begin()), end, pixels).ptr == end;
+    if (!isNumber || pixels < 240 || pixels > 8192) {
       throw FatalError("the size must be WxH with both sides from 240 to 8192, not \"" +
                        std::string(text) + '"');
     }
