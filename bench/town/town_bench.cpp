@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/core/clock.h"
 #include "platform/host/offscreen_host.h"
 #include "support/frame_times.h"
@@ -49,17 +52,21 @@ void StandingTown(benchmark::State& state) {
   FullTown town(directory.path, Durability::SurvivesKill);
   OffscreenHost host;
   FullTown::Show(town.Thickest());
+  // Returns the least that the heap held: the software renderer's buffers come and go by megabytes.
   const auto play = [&](int minutes) {
+    double least = std::numeric_limits<double>::max();
     for (int picture = 0; picture < minutes * 12; ++picture) {
       town.Wait(5);
       host.Draw();
+      least = std::min(least, HeapKibibytes());
     }
+    return least;
   };
-  play(10);
-  const double before = HeapKibibytes();
+  play(60);  // Until the frame-rate log is full.
+  const double before = play(10);
   for ([[maybe_unused]] auto iteration : state) play(120);
   state.counters["heap_KiB"] = before;
-  state.counters["growth_KiB"] = HeapKibibytes() - before;
+  state.counters["growth_KiB"] = play(10) - before;
   town.RequireLive();
 }
 
