@@ -55,7 +55,6 @@ SceneRecipe LevelScene() {
   steps.emplace_back(AddTownLoading);
   steps.emplace_back(AddLessons);
 
-  steps.shrink_to_fit();
   return recipe;
 }
 

@@ -10,9 +10,7 @@ class FourMillionCrashTest final : public Component {
   void Tick() override {
     constexpr Vec3 goal{20, 20, 10};
     constexpr float stride = 0.01F;
-    const Vec3 rest = goal - Object().Position();
-    Object().SetPosition(glm::length(rest) <= stride ? goal
-                                                     : goal - rest + glm::normalize(rest) * stride);
+    Object().SetPosition(StepTowards(Object().Position(), goal, stride));
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "interface/camera/camera_movement.h"
 #include "interface/display/base_reference_ui.h"
 #include "interface/minimap/mini_map_controller.h"
 #include "interface/minimap/minimap_functioning.h"
@@ -19,7 +20,7 @@ Camera& AddMapCamera(SceneObject& level) {
   eye.SetLocalPosition({0, 70, 0});
   eye.SetLocalEuler({90, 0, 0});
   auto& camera = eye.Add<Camera>();
-  camera.background = Colour::FromBytes(88, 140, 84);
+  camera.background = Find<CameraMovement>().Object().Get<Camera>().background;
   // Until it gets its real target, so that it is never taken for the main camera.
   camera.target = MakeRenderTexture(1, 1);
   return camera;
