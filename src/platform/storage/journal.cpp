@@ -43,6 +43,13 @@ std::optional<std::string_view> TakePiece(std::string_view& in) {
   return piece;
 }
 
+// A journal that came with someone else's saves must not reach outside the directory, nor name
+// what cannot be a file in it: every later commit would fail, and nothing be saved again.
+bool IsPlainFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
 std::optional<FileChanges> TakeRecord(std::string_view& in) {
   auto body = TakePiece(in);
   if (!body || TakeNumber(in) != Checksum(*body)) return std::nullopt;
@@ -50,8 +57,7 @@ std::optional<FileChanges> TakeRecord(std::string_view& in) {
   while (!body->empty()) {
     const auto name = TakePiece(*body);
     const auto hasContent = TakeNumber(*body);
-    // A journal that came with someone else's saves must not reach outside the directory.
-    if (!name || !hasContent || name->find('/') != std::string_view::npos) return std::nullopt;
+    if (!name || !hasContent || !IsPlainFileName(*name)) return std::nullopt;
     auto& content = changes[std::string(*name)];
     if (*hasContent == 0) continue;
     content = TakePiece(*body);

@@ -2,8 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "platform/storage/disk_files.h"
+
 #include "support/expected_errors.h"
 #include "support/fake_disk.h"
+#include "support/temporary_directory.h"
 
 namespace gridwright {
 namespace {
@@ -159,9 +165,25 @@ TEST(DataDirectory, ADamagedFileIsKeptBesideEarlierOnesAndNeverOverwritten) {
   EXPECT_THAT(log.warnings, ElementsAre(testing::HasSubstr("nonsense")));
 }
 
-TEST(DataDirectory, AJournalCannotWriteOutsideTheDirectory) {
-  const std::string journal = EncodeJournalRecord({{"../escaped", "gotcha"}});
-  EXPECT_THAT(AfterRestart({{DataDirectory::journalName, journal}}), testing::IsEmpty());
+// A journal that came with someone else's saves names only plain files of this directory. Anything
+// else would reach outside it, or fail every later commit so that nothing is ever saved again.
+TEST(DataDirectory, AJournalIsRefusedUnlessItNamesPlainFilesOfTheDirectory) {
+  for (const std::string& name : {std::string("../escaped"), std::string(".."), std::string("."),
+                                  std::string(), std::string("a\0b", 3)}) {
+    SCOPED_TRACE(testing::PrintToString(name));
+    const TemporaryDirectory directory;
+    std::ofstream(directory.path + '/' + DataDirectory::journalName)
+        << EncodeJournalRecord({{name, "gotcha"}});
+    DataDirectory files(OpenDiskFiles(directory.path, Durability::SurvivesKill));
+    files.Write("town", "saved");
+    EXPECT_NO_THROW(files.Commit());
+    files.Checkpoint();
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(directory.path)) {
+      left.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(left, ElementsAre("town"));
+  }
 }
 
 }  // namespace
