@@ -104,7 +104,6 @@ Routine HealthBuilding::Initialize() {
 Routine HealthBuilding::DecreaseHealthWithTime() {
   const Block& block = buildingData->GetBlock().thisBlockData;
   if (!block.hasInstantiated) co_await Until([&block] { return block.hasInstantiated; });
-  CorrectMinimapHighLightingImageRotation();
 
   for (;;) {
     co_await Seconds(waitTimeToDecreaseHealthAutomatically);
@@ -122,11 +121,6 @@ Routine HealthBuilding::DecreaseHealthWithTime() {
 
 void HealthBuilding::ProcessHealthGoneZero() {
   StopCurrentFlowInMySubSequenceSiblingsParentAndDependent();
-}
-
-// The map shows every icon upright, however its building has been turned.
-void HealthBuilding::CorrectMinimapHighLightingImageRotation() const {
-  if (minimapViewBuildingImage) minimapViewBuildingImage->SetRotation(noRotation);
 }
 
 Routine HealthBuilding::MiniMapBuildingStatusImageBlinker() {

@@ -63,7 +63,6 @@ class HealthBuilding final : public Component {
 
   // Filled in by the template. The minimap switches the highlight on and off with SetActive.
   float waitTimeToDecreaseHealthAutomatically = 1.5F;
-  Handle<SceneObject> minimapViewBuildingImage;
   Handle<SceneObject> miniMapBuildingStatusImage;
   Handle<SceneObject> miniMapBuildingSelectedHighlightImage;
 
@@ -74,7 +73,6 @@ class HealthBuilding final : public Component {
   Routine Initialize();
   Routine DecreaseHealthWithTime();
   void ProcessHealthGoneZero();
-  void CorrectMinimapHighLightingImageRotation() const;
   Routine MiniMapBuildingStatusImageBlinker();
   void HandleUnhealthyMaterialChanges();
   void StoreHealth();

@@ -6,6 +6,11 @@
 
 namespace gridwright {
 
+// Every turn of a building is made in the call that places it, before it starts.
+void BuildingAppearance::Start() {
+  if (mapIcon) mapIcon->SetRotation(noRotation);
+}
+
 void BuildingAppearance::Report(LookState state, bool applies) {
   const auto index = static_cast<std::size_t>(state);
   if (reported[index] == applies) return;

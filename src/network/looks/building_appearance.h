@@ -15,6 +15,8 @@ class BuildingAppearance final : public Component {
  public:
   explicit BuildingAppearance(BuildingType type) : type(type) {}
 
+  void Start() override;
+
   void Report(LookState state, bool applies);
   LookState Shown() const { return shown; }
 
@@ -22,6 +24,9 @@ class BuildingAppearance final : public Component {
   void SetSmoking(bool isSmoking) const;
 
   Handle<ModelView> model;
+  // The building's icon on the map. The map shows it upright, however the building has been
+  // turned: to face its driveway, at a corner of its line, or as its predecessor stood.
+  Handle<SceneObject> mapIcon;
   // Builds the badge of a look under the building. Few buildings have one at a time, so it exists
   // only while it shows.
   std::function<SceneObject&(SceneObject& building, const BuildingLook&)> addBadge;

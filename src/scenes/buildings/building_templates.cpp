@@ -107,11 +107,11 @@ void AddMapIcon(SceneObject& building, const Design& design) {
   SceneObject& marks = AddAt(building, "MiniMap", worldUp * mapIconHeight);
   marks.SetLayer(Layer::MiniMap);
   SceneObject& icon = AddMapMark(marks, "Icon", design.mapIcon, design.mapColour, 0);
+  building.Get<BuildingAppearance>().mapIcon = icon;
   auto* const health = building.Try<HealthBuilding>();
   if (health == nullptr) return;
   // A consumer station shares its block, so its dot keeps to the corner that it stands in.
   if (design.family == BuildingFamily::ConsumerStation) icon.SetLocalPosition({3.4F, 1, -3.4F});
-  health->minimapViewBuildingImage = icon;
   health->miniMapBuildingStatusImage =
       AddMapMark(marks, "Status", "map_halo", mapBrokenColour, -0.5F);
   health->miniMapBuildingStatusImage->SetActive(false);

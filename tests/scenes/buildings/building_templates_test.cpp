@@ -53,5 +53,25 @@ TEST_F(BuildingTemplates, APoleAndItsBadgeHideOnlyWhatTheyCover) {
   EXPECT_EQ(BlockSeenAt(badge), &Player::BlockAt(eastPole));
 }
 
+TEST_F(BuildingTemplates, MapIconsStandUprightHoweverTheirBuildingsAreTurned) {
+  constexpr GridCoordinate warehouse{0, 2};
+  constexpr GridCoordinate hotel{3, 2};
+  Place(BuildingType::ConsumerHotelL1, hotel);
+  const auto isUpright = [](const SceneObject& object) {
+    return std::abs(glm::dot(object.Rotation(), noRotation)) > 0.9999F;
+  };
+  const auto buildingAt = [](GridCoordinate cell) -> SceneObject& {
+    return *Player::BlockAt(cell).Building();
+  };
+  // Both face the strip above their plots.
+  EXPECT_FALSE(isUpright(buildingAt(warehouse)) || isUpright(buildingAt(hotel)));
+
+  // Poles and substations, with their round and square icons, are turned at corners too.
+  for (const GridCoordinate cell : {warehouse, hotel, station}) {
+    const SceneObject& building = buildingAt(cell);
+    EXPECT_TRUE(isUpright(*building.FindChild("MiniMap")->FindChild("Icon"))) << building.Name();
+  }
+}
+
 }  // namespace
 }  // namespace gridwright
