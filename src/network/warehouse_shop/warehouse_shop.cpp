@@ -22,7 +22,7 @@ std::string Describe(const ShopOrder& offer) {
     return fmt::format("Room for {} more", offer.warehouse->GetCurrentCapacity());
   }
   if (offer.goods == ShopGoods::NextLevel) {
-    return fmt::format("Upgrade to level {}",
+    return fmt::format("Upgrade to Level {}",
                        offer.warehouse->Object().Get<BuildingData>().myLevel + 1);
   }
   return IsSoldOut(offer) ? "As large as it can be" : fmt::format("Adds {}", offer.amount);
