@@ -31,9 +31,9 @@ void ProductionTimer::RunProcessFast() {
   if (kind == BuildingFamily::AmusementPark) ShowCollectButton(true);
 }
 
+// Each countdown pays once, so the button goes with the first press.
 void ProductionTimer::AddToBank(int level) const {
-  // A hotel's button stays until its next countdown.
-  if (kind == BuildingFamily::AmusementPark) ShowCollectButton(false);
+  ShowCollectButton(false);
   const Resource reward = kind == BuildingFamily::Mine ? Resource::Coal : Resource::GameMoney;
   BankOf(reward).Add(SaturatingMultiply(level, baseValue));
 }

@@ -55,6 +55,18 @@ TEST_F(ProductionTimers, CountAndPayByLevel) {
   EXPECT_EQ(CoalStockBank::Get().balance, coal + 300);
 }
 
+TEST_F(ProductionTimers, AHotelPaysOnceForEachCountdown) {
+  auto& hotel = On<HotelProcesses>(BuildingType::ConsumerHotelL2);
+  for (int countdown = 1; countdown <= 2; ++countdown) {
+    hotel.RunProcessSlow();
+    player.Wait(20.5);
+    ASSERT_TRUE(Offers(hotel));
+    hotel.collectRewardButton->Press();
+    EXPECT_FALSE(Offers(hotel));
+    EXPECT_EQ(GameMoneyBank::Get().balance, money + countdown * 200);
+  }
+}
+
 TEST_F(ProductionTimers, OnlyAParkOffersItsRewardWhenCutShort) {
   auto& park = On<AmusementParkProcesses>(BuildingType::ConsumerAmusementParkL1);
   auto& hotel = On<HotelProcesses>(BuildingType::ConsumerHotelL1);
