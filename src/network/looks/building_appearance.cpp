@@ -7,8 +7,10 @@
 namespace gridwright {
 
 // Every turn of a building is made in the call that places it, before it starts.
-void BuildingAppearance::Start() {
-  if (mapIcon) mapIcon->SetRotation(noRotation);
+void BuildingAppearance::Start() { CorrectMinimapHighLightingImageRotation(); }
+
+void BuildingAppearance::CorrectMinimapHighLightingImageRotation() const {
+  if (minimapViewBuildingImage) minimapViewBuildingImage->SetRotation(noRotation);
 }
 
 void BuildingAppearance::Report(LookState state, bool applies) {

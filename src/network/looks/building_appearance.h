@@ -16,6 +16,8 @@ class BuildingAppearance final : public Component {
   explicit BuildingAppearance(BuildingType type) : type(type) {}
 
   void Start() override;
+  // Turns the map icon back, so that it does not turn with its building.
+  void CorrectMinimapHighLightingImageRotation() const;
 
   void Report(LookState state, bool applies);
   LookState Shown() const { return shown; }
@@ -26,7 +28,7 @@ class BuildingAppearance final : public Component {
   Handle<ModelView> model;
   // The building's icon on the map. The map shows it upright, however the building has been
   // turned: to face its driveway, at a corner of its line, or as its predecessor stood.
-  Handle<SceneObject> mapIcon;
+  Handle<SceneObject> minimapViewBuildingImage;
   // Builds the badge of a look under the building. Few buildings have one at a time, so it exists
   // only while it shows.
   std::function<SceneObject&(SceneObject& building, const BuildingLook&)> addBadge;

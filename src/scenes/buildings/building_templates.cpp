@@ -107,7 +107,7 @@ void AddMapIcon(SceneObject& building, const Design& design) {
   SceneObject& marks = AddAt(building, "MiniMap", worldUp * mapIconHeight);
   marks.SetLayer(Layer::MiniMap);
   SceneObject& icon = AddMapMark(marks, "Icon", design.mapIcon, design.mapColour, 0);
-  building.Get<BuildingAppearance>().mapIcon = icon;
+  building.Get<BuildingAppearance>().minimapViewBuildingImage = icon;
   auto* const health = building.Try<HealthBuilding>();
   if (health == nullptr) return;
   // A consumer station shares its block, so its dot keeps to the corner that it stands in.
