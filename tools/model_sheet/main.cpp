@@ -96,6 +96,7 @@ int main(int argc, char** argv) try {
   add("scale", "Pixels for each unit; the game has 18 at 1280x720",
       cxxopts::value(sheet.pixelsPerUnit)->default_value("22"));
   add("working", "With lit windows, smoke and moved parts", cxxopts::value(sheet.isWorking));
+  add("triangles", "Print each model's triangle count instead of drawing");
   add("help", "Show this");
   options.custom_help("[OPTION...] [MODEL...]");
   const auto given = options.parse(argc, argv);
@@ -107,6 +108,12 @@ int main(int argc, char** argv) try {
     throw std::runtime_error("--columns and --scale must be at least 1");
   }
   sheet.models = given.unmatched().empty() ? gridwright::ModelNames() : given.unmatched();
+  if (given.count("triangles") != 0) {
+    for (const std::string& name : sheet.models) {
+      std::cout << name << ' ' << gridwright::GetModel(name).TriangleCount() << '\n';
+    }
+    return 0;
+  }
   if (!gridwright::Save(sheet, path)) throw std::runtime_error("cannot write " + path);
   return 0;
 } catch (const std::exception& failure) {
