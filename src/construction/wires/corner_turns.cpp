@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 namespace gridwright {
 namespace {
@@ -74,13 +75,21 @@ constexpr auto subStationAfterPole = std::to_array<Row>({
     {south, 180, {stays, 180}},
 });
 
-constexpr auto consumerStationAfterSubStation = std::to_array<Row>({
-    {west, 0, {stays, 0}},
-    {east, 0, {90, 180}},
-    {north, 180, {90, 180}},
-    {north, 0, {stays, 180}},
-    {south, 0, {270, 0}},
-    {south, 180, {stays, 0}},
+// The substation's own turn; the consumer station's comes from its side alone.
+constexpr auto subStationBeforeConsumerStation = std::to_array<Row>({
+    {east, 0, {90, stays}},
+    {north, 180, {90, stays}},
+    {south, 0, {270, stays}},
+});
+
+// Unturned, a consumer station stands in the (+x, -z) corner of its plot, and turned half round in
+// the (-x, +z) one. It takes the corner on its substation's side, whichever way that substation
+// stands, so that its wires keep clear of the consumer building in the middle.
+constexpr auto consumerStationCorners = std::to_array<std::pair<GridCoordinate, int>>({
+    {west, 180},
+    {north, 180},
+    {east, 0},
+    {south, 0},
 });
 
 Turns LookUp(std::span<const Row> table, const Joint& joint) {
@@ -89,6 +98,14 @@ Turns LookUp(std::span<const Row> table, const Joint& joint) {
            candidate.predecessorAngle == joint.predecessorAngle;
   });
   return row == table.end() ? Turns{} : row->turns;
+}
+
+Turns ConsumerStationTurns(const Joint& joint) {
+  Turns turns = LookUp(subStationBeforeConsumerStation, joint);
+  const auto corner = std::ranges::find(consumerStationCorners, joint.stepToPredecessor,
+                                        &std::pair<GridCoordinate, int>::first);
+  if (corner != consumerStationCorners.end()) turns.building = corner->second;
+  return turns;
 }
 
 Turns PoleTurns(const Joint& joint) {
@@ -110,7 +127,7 @@ Turns TurnsAt(const Joint& joint) {
     case BuildingFamily::SubStation:
       return LookUp(subStationAfterPole, joint);
     case BuildingFamily::ConsumerStation:
-      return LookUp(consumerStationAfterSubStation, joint);
+      return ConsumerStationTurns(joint);
     default:
       return {};
   }

@@ -63,5 +63,51 @@ TEST(Wires, ASubStationNeverTurnsToMakeACorner) {
   EXPECT_EQ(TurnsAt(joint), Turns{});
 }
 
+// The consumer building fills the middle of its plot, up to 2.7 from its centre.
+TEST(Wires, OfAConsumerStationKeepClearOfItsConsumerOnEverySideOfItsSubStation) {
+  Player player(StarterTown());
+  Place({// Along a north-south strip, east of the plot,
+         {PowerStationL1, {7, 0}},
+         {SubStationL1, {7, -1}},
+         {PowerLineL1, {8, -1}},
+         {PowerLineL1, {9, -1}},
+         {PowerLineL1, {9, 0}},
+         {PowerLineL1, {9, 1}},
+         {SubStationL1, {9, 2}},
+         {ConsumerHotelL1, {8, 2}},
+         {ConsumerL1, {8, 2}},
+         // and west of it,
+         {PowerStationL1, {-12, 0}},
+         {SubStationL1, {-12, -1}},
+         {PowerLineL1, {-13, -1}},
+         {PowerLineL1, {-14, -1}},
+         {PowerLineL1, {-15, -1}},
+         {SubStationL1, {-15, 0}},
+         {ConsumerHotelL1, {-14, 0}},
+         {ConsumerL1, {-14, 0}},
+         // and along an east-west strip north of it; the first layout's is south of its plot.
+         {PowerStationL1, {3, 2}},
+         {SubStationL1, {3, 3}},
+         {PowerLineL1, {4, 3}},
+         {PowerLineL1, {5, 3}},
+         {SubStationL1, {6, 3}},
+         {ConsumerAmusementParkL1, {6, 2}},
+         {ConsumerL1, {6, 2}}});
+  player.Wait(2);
+
+  int stations = 0;
+  for (const Wire* span : FindAll<Wire>()) {
+    const auto& station = span->Object().GetAbove<BuildingData>();
+    if (station.Family() != BuildingFamily::ConsumerStation) continue;
+    ++stations;
+    const Vec3 middle = station.GetBlock().Object().Position();
+    for (const Vec3 point : span->Object().Get<LineView>().Points()) {
+      const Vec3 offset = glm::abs(point - middle);
+      EXPECT_GT(std::max(offset.x, offset.z), 3) << station.Object().Name();
+    }
+  }
+  EXPECT_EQ(stations, 2 * 4);
+}
+
 }  // namespace
 }  // namespace gridwright
