@@ -1,5 +1,7 @@
 #include "interface/messages/dialogue_box_handler.h"
 
+#include <algorithm>
+
 #include "interface/messages/typing.h"
 #include "platform/controls/controls.h"
 #include "platform/scene/scene.h"
@@ -20,6 +22,8 @@ class Typist final : public Component {};
 }  // namespace
 
 void DialogueBoxHandler::Start() {
+  boxMargins = box->Get<ui::Frame>().ResolvedSize().y - scroller->GetFrame().ResolvedSize().y;
+  scrollerSize = scroller->GetFrame().size.y;
   instructorImageRef->picture = instructorImage1;
   box->SetActive(!Text().empty());
 }
@@ -58,6 +62,7 @@ const std::string& DialogueBoxHandler::Text() const { return gameInfoDialogueBox
 Routine DialogueBoxHandler::TypeMessage(std::string text) {
   isTyping = true;
   SetText("");
+  FitBoxTo(text);
   box->SetActive(!text.empty());
   scroller->ScrollToEnd();
   talking = Run(Talk());
@@ -70,6 +75,7 @@ Routine DialogueBoxHandler::TypeMessage(std::string text) {
 Routine DialogueBoxHandler::TypeAlert(std::string text) {
   co_await TypeMessage(std::move(text));
   co_await Seconds(alertReadingTime);
+  FitBoxTo(standingText);
   SetText(standingText);
 }
 
@@ -94,6 +100,15 @@ Routine DialogueBoxHandler::Talk() {
 void DialogueBoxHandler::SetText(std::string text) {
   box->SetActive(!text.empty());
   gameInfoDialogueBoxTextUI->SetText(std::move(text));
+}
+
+void DialogueBoxHandler::FitBoxTo(const std::string& text) {
+  const ui::Label& label = *gameInfoDialogueBoxTextUI;
+  const float width = label.GetFrame().ResolvedSize().x;
+  const float needed = ui::LayOutText(text, label, width).size.y + boxMargins;
+  const float height = std::clamp(needed, shortestBox, tallestBox);
+  box->Get<ui::Frame>().size.y = height;
+  scroller->GetFrame().size.y = scrollerSize - std::max(0.0F, height - needed);
 }
 
 void ShowMessage(std::string_view text) {

@@ -38,8 +38,12 @@ class DialogueBoxHandler final : public Component {
 
   float typingSpeed = 0;
   float alertReadingTime = 0;
-  // Shown while there is a text.
+  // Shown while there is a text. Its height follows the text's lines, between these two, so that a
+  // short line has no empty box under it; a line shorter than the shortest box stands in its
+  // middle.
   Handle<SceneObject> box;
+  float shortestBox = 0;
+  float tallestBox = 0;
   Handle<ui::Label> gameInfoDialogueBoxTextUI;
   Handle<ui::ScrollView> scroller;
   Handle<ui::Image> instructorImageRef;
@@ -52,12 +56,16 @@ class DialogueBoxHandler final : public Component {
   Routine TextToTypingUnType();
   Routine Talk();
   void SetText(std::string text);
+  void FitBoxTo(const std::string& text);
 
   bool isTyping = false;
   bool isUntyping = false;
   std::string standingText;
   RoutineHandle alert;
   RoutineHandle talking;
+  // As laid out at the start: what the box has round the text, and the scroller's own size.
+  float boxMargins = 0;
+  float scrollerSize = 0;
 };
 
 // Shows an alert on the scene's message line, if it has one and that is free.

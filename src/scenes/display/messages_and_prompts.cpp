@@ -15,8 +15,9 @@ namespace {
 
 void AddMessageLine(SceneObject& level) {
   auto& canvas = kit::ScreenCanvas(level, "Message Canvas", canvas_order::messageLine);
-  // Four lines high, and narrow enough to stay clear of both halves of the build menu.
-  auto& box = kit::Box(canvas, "Message Box", ui::Bottom(0, 12, 1020, 180));
+  // Up to five lines high, and narrow enough to stay clear of both halves of the build menu.
+  constexpr float tallest = 216;
+  auto& box = kit::Box(canvas, "Message Box", ui::Bottom(0, 12, 1020, tallest));
   Find<BaseReferenceUI>().Register(DisplayElement::DialogueBoxPanel, box, {0, -240});
   // The box comes up unasked, so it never takes a touch that was meant for something behind it.
   box.Object().Add<ui::Group>().takesFinger = false;
@@ -29,6 +30,8 @@ void AddMessageLine(SceneObject& level) {
   line.typingSpeed = 0.04F;
   line.alertReadingTime = 4;
   line.box = box.Object();
+  line.shortestBox = 108;
+  line.tallestBox = tallest;
   line.gameInfoDialogueBoxTextUI = text;
   line.scroller = text.Object().GetAbove<ui::ScrollView>();
   line.instructorImage1 = "guide_closed";
