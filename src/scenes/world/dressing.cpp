@@ -65,6 +65,23 @@ class Dresser {
     return builder.Take();
   }
 
+  Mesh Plan() {
+    switch (WorldMap::Get().At(cell)) {
+      case Terrain::House:
+        Put("map_" + HouseModel(), {}, TurnToStreet(), houseScale);
+        break;
+      case Terrain::School:
+        Put("map_school");
+        break;
+      case Terrain::Hospital:
+        Put("map_hospital");
+        break;
+      default:
+        break;
+    }
+    return builder.Take();
+  }
+
  private:
   void Put(std::string_view model, Vec3 position = {}, float turn = 0, float scale = 1) {
     builder.transform = Placement(position, {0, turn, 0}, Vec3(scale));
@@ -153,5 +170,7 @@ class Dresser {
 }  // namespace
 
 Mesh DressingOf(GridCoordinate cell) { return Dresser(cell).Dress(); }
+
+Mesh TownPlanOf(GridCoordinate cell) { return Dresser(cell).Plan(); }
 
 }  // namespace gridwright

@@ -88,6 +88,13 @@ void AddLandscape(SceneObject& level) {
   const Vec3 farCorner{farthestGround, 0, farthestGround};
   AddFlatView(ground).Set({-farCorner, farCorner}, FarLand);
 
+  // Drawn by the minimap camera alone, which the expanded map keeps from the dressing.
+  SceneObject& plan = landscape.AddChild("Town Plan");
+  plan.SetLayer(Layer::MiniMap);
+  ForEachChunk(groundChunkSize, [&](GridArea area) {
+    AddFlatView(plan).Set(BoundsOf(area, 0, 1), [area] { return JoinCells(area, TownPlanOf); });
+  });
+
   SceneObject& dressing = landscape.AddChild("Dressing");
   ForEachChunk(dressingChunkSize, [&](GridArea area) {
     auto& view = dressing.Add<MeshView>();

@@ -13,6 +13,7 @@
 #include "scenes/world/game_state.h"
 #include "scenes/world/ground.h"
 #include "scenes/world/landscape.h"
+#include "scenes/world/play_area_shade.h"
 #include "state/blocks/block_pre_processor.h"
 #include "state/blocks/grid.h"
 #include "state/chains/gameobject_sequence_data.h"
@@ -111,6 +112,20 @@ TEST_F(World, EveryCellCanBeDrawnAndItsGroundFacesUp) {
     EXPECT_TRUE(std::ranges::all_of(GroundOf(cell).vertices, [](const MeshVertex& vertex) {
       return vertex.normal.y > -0.01F;
     })) << BlockName(cell);
+  }
+}
+
+// The expanded map leaves out the dressing, so the houses must show to it on its own layer.
+TEST_F(World, HousesSchoolsAndHospitalsShowOnTheMapAsRoofsUnderTheirOwn) {
+  EXPECT_EQ(Find<PlayAreaShade>().Object().FindChild("Town Plan")->GetLayer(), Layer::MiniMap);
+  for (std::size_t index = 0; index < WorldMap::extent.CellCount(); ++index) {
+    const GridCoordinate cell = WorldMap::extent.CellAt(index);
+    const Terrain terrain = WorldMap::Get().At(cell);
+    const bool isTown =
+        terrain == Terrain::House || terrain == Terrain::School || terrain == Terrain::Hospital;
+    const Mesh plan = TownPlanOf(cell);
+    EXPECT_EQ(plan.TriangleCount() > 0, isTown) << BlockName(cell);
+    if (isTown) EXPECT_LT(plan.bounds.max.y, 2) << BlockName(cell);
   }
 }
 
