@@ -46,13 +46,9 @@ class Dresser {
         Put(AnyOf("grass", 3));
         break;
       case Terrain::House:
-        Put(HouseModel(), {}, TurnToStreet(), houseScale);
-        break;
       case Terrain::School:
-        Put("school");
-        break;
       case Terrain::Hospital:
-        Put("hospital");
+        PutTownBuilding("");
         break;
       case Terrain::Green:
         LayOutGreen();
@@ -66,19 +62,7 @@ class Dresser {
   }
 
   Mesh Plan() {
-    switch (WorldMap::Get().At(cell)) {
-      case Terrain::House:
-        Put("map_" + HouseModel(), {}, TurnToStreet(), houseScale);
-        break;
-      case Terrain::School:
-        Put("map_school");
-        break;
-      case Terrain::Hospital:
-        Put("map_hospital");
-        break;
-      default:
-        break;
-    }
+    PutTownBuilding("map_");
     return builder.Take();
   }
 
@@ -86,6 +70,23 @@ class Dresser {
   void Put(std::string_view model, Vec3 position = {}, float turn = 0, float scale = 1) {
     builder.transform = Placement(position, {0, turn, 0}, Vec3(scale));
     for (const ModelPart& part : GetModel(model).parts) builder.Append(part.mesh);
+  }
+
+  // A house, school or hospital, or with the prefix "map_" its roof as the map shows it.
+  void PutTownBuilding(const std::string& prefix) {
+    switch (WorldMap::Get().At(cell)) {
+      case Terrain::House:
+        Put(prefix + HouseModel(), {}, TurnToStreet(), houseScale);
+        break;
+      case Terrain::School:
+        Put(prefix + "school");
+        break;
+      case Terrain::Hospital:
+        Put(prefix + "hospital");
+        break;
+      default:
+        break;
+    }
   }
 
   std::string AnyOf(const std::string& stem, int count) {
