@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "construction/placement/placement_rules.h"
-#include "state/chains/gameobject_sequence_data.h"
 #include "state/economy/banks.h"
 #include "state/economy/price_list.h"
 #include "state/status/live_process_data_checker.h"

@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "network/stock/stock_holder.h"
-#include "network/vans/warehouse_garage.h"
 #include "state/economy/banks.h"
-#include "state/stores/warehouse_data.h"
 #include "support/refereed_town.h"
 #include "support/town.h"
 

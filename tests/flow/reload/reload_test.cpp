@@ -8,7 +8,6 @@
 #include "flow/reload/loading_screen_manager.h"
 #include "network/stock/stock_holder.h"
 #include "platform/drawing/camera.h"
-#include "platform/storage/storage.h"
 #include "state/blocks/grid_area.h"
 #include "state/chains/gameobject_sequence_data.h"
 #include "state/saves/files/save_files.h"

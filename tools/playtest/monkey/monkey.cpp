@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "interface/canvases/block_canvases.h"
-#include "interface/jobs/job_runner.h"
 #include "platform/controls/input/finger.h"
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
