@@ -39,8 +39,6 @@ void PriceList::Charge(int cost) const {
   if (cost != 0) BankOf(currency).Subtract(cost);
 }
 
-void PriceList::Credit(int amount) const { BankOf(currency).Add(amount); }
-
 void PriceList::ChargeForBuildingInstantiation(BuildingType type) const {
   Charge(GetCostForBuildingInstantiation(type));
 }

@@ -29,7 +29,6 @@ class PriceList : public Component {
 
   // A price of 0 leaves the bank alone.
   void Charge(int cost) const;
-  void Credit(int amount) const;
 
   // Each charges the price of the same name.
   void ChargeForBuildingInstantiation(BuildingType type) const;
