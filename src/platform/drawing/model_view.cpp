@@ -14,11 +14,6 @@ constexpr float roomToMove = 1;
 
 ModelView::ModelView(std::string_view modelName) : model(&GetModel(modelName)) {}
 
-void ModelView::SetModel(std::string_view modelName) {
-  model = &GetModel(modelName);
-  BoundsChanged();
-}
-
 void ModelView::Play(std::string_view name, float newSpeed) {
   SetSpeed(newSpeed);
   if (animation == name) return;

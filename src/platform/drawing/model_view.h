@@ -23,14 +23,11 @@ class ModelView final : public View {
   Look look;
 
   const Model& ShownModel() const { return *model; }
-  void SetModel(std::string_view modelName);
 
   // Moves the parts of that animation. Playing the current one again carries on where it stands.
   void Play(std::string_view name, float newSpeed = 1);
   // 0 holds the parts still.
   void SetSpeed(float newSpeed);
-  const std::string& Animation() const { return animation; }
-  float Speed() const { return speed; }
   double AnimationSeconds() const;
 
   Bounds WorldBounds() const override;
