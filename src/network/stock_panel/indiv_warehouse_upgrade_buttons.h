@@ -42,7 +42,6 @@ class IndivWarehouseUpgradeButtons final : public Component {
   Handle<SceneObject> stockRelatedControl;
   Handle<ui::Button> stockIncButton;
   Handle<ui::Button> stockDecButton;
-  Handle<ui::Button> stockBuyGMButton;
   Handle<ui::Button> stockBuySKButton;
   Handle<ui::Label> stockDisplayValueUI;
   Handle<ui::Label> stockBuyGMDisplayUI;

@@ -54,7 +54,6 @@ void AddStockControls(ui::Stack& row, const Goods& goods, IndivWarehouseUpgradeB
   Bind(stepper.more, [&steppers] { steppers.AddToStockChangeValue(); });
   const PayButtons pay =
       AddPayButtons(well, secondRow, [&actions](Pay with) { actions.AddToStockValue(with); });
-  steppers.stockBuyGMButton = pay.money;
   steppers.stockBuySKButton = pay.keys;
   steppers.stockBuyGMDisplayUI = pay.money.Caption();
 
