@@ -6,8 +6,10 @@ import re
 import sys
 
 ORDER = ["platform", "state", "construction", "network", "interface", "flow", "scenes", "app"]
-# These may call later folders of the game from a .cpp file, never from a header.
+# These may call later folders of the game up to interface/, from a .cpp file but never from a
+# header.
 MAY_CALL_UP = {"construction", "network"}
+HIGHEST_CALLED_UP = ORDER.index("interface")
 HOST_LIBRARIES = re.compile(r"SDL|GLES|EGL|curl/")
 INCLUDE = re.compile(r'\s*#\s*include\s*["<]([^">]+)[">]')
 
@@ -25,7 +27,7 @@ def problem(file, included):
     other = included.split("/")[0]
     if other not in ORDER or ORDER.index(other) <= ORDER.index(own):
         return None
-    if own in MAY_CALL_UP and file.suffix == ".cpp" and other not in ("scenes", "app"):
+    if own in MAY_CALL_UP and file.suffix == ".cpp" and ORDER.index(other) <= HIGHEST_CALLED_UP:
         return None
     return f"{other}/ comes after {own}/"
 
