@@ -3,6 +3,7 @@
 #include <array>
 
 #include "construction/placement/objects_instantiator.h"
+#include "flow/tutorial/lesson_cells.h"
 #include "network/health/health_building.h"
 #include "network/stock/stock_holder.h"
 #include "platform/core/log.h"
@@ -27,19 +28,19 @@ struct DefaultBuilding {
 
 // The tutorial's script is written for these cells.
 constexpr auto defaultBuildings = std::to_array<DefaultBuilding>({
-    {.cell = {0, 2},
+    {.cell = lesson_cells::warehouse,
      .type = BuildingType::WareHouseL1,
      .chain = GameobjectSequenceData::firstWarehouseChain},
-    {.cell = {-1, 0},
+    {.cell = lesson_cells::powerStation,
      .type = BuildingType::PowerStationL1,
      .chain = GameobjectSequenceData::firstSupplyChain,
      .isBroken = true,
      .stock = 50},
-    {.cell = {-1, -1}, .type = BuildingType::SubStationL1, .isBroken = true},
-    {.cell = {0, -1}, .type = BuildingType::PowerLineL1, .isBroken = true},
-    {.cell = {1, 0}, .type = BuildingType::ConsumerIndustryL1},
-    {.cell = {1, -1}, .type = BuildingType::SubStationL1, .isBroken = true},
-    {.cell = {1, 0}, .type = BuildingType::ConsumerL1},
+    {.cell = lesson_cells::subStation1, .type = BuildingType::SubStationL1, .isBroken = true},
+    {.cell = lesson_cells::powerLine, .type = BuildingType::PowerLineL1, .isBroken = true},
+    {.cell = lesson_cells::industry, .type = BuildingType::ConsumerIndustryL1},
+    {.cell = lesson_cells::subStation2, .type = BuildingType::SubStationL1, .isBroken = true},
+    {.cell = lesson_cells::industry, .type = BuildingType::ConsumerL1},
 });
 
 void Place(const DefaultBuilding& entry) {
