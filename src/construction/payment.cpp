@@ -1,14 +1,8 @@
 #include "construction/payment.h"
 
-#include "state/economy/banks.h"
 #include "state/economy/price_list.h"
 
 namespace gridwright {
-
-bool CanAfford(Pay pay, int price) {
-  const Resource currency = pay == Pay::Keys ? Resource::SpecialKeys : Resource::GameMoney;
-  return !IsCharged(pay) || BankOf(currency).balance >= price;
-}
 
 bool TryToCharge(Pay pay, int price) {
   if (!IsCharged(pay)) return true;

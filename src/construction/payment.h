@@ -5,9 +5,6 @@
 
 namespace gridwright {
 
-// Always, for a way of paying that charges nothing. Raises no event.
-bool CanAfford(Pay pay, int price);
-
 // Takes the price, or raises the price list's event and takes nothing.
 bool TryToCharge(Pay pay, int price);
 

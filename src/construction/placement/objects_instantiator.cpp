@@ -42,12 +42,6 @@ void Register(BuildingData& building, const BuildOrder& order, IndividualBlock* 
 
 }  // namespace
 
-Refusal ObjectsInstantiator::Check(const BuildOrder& order) {
-  const Refusal refusal = CheckSite(*order.block, order.type).refusal;
-  if (refusal != Refusal::None || CanAfford(order.pay, PriceOf(order))) return refusal;
-  return ShortOf(order.pay);
-}
-
 Placement ObjectsInstantiator::InstantiateObject(const BuildOrder& order) {
   const SiteVerdict site = CheckSite(*order.block, order.type);
   if (site.refusal != Refusal::None) return {site.refusal};

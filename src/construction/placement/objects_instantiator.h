@@ -36,10 +36,6 @@ struct Placement {
 //   if (!placed) ShowMessage(RefusalText(placed.refusal));
 class ObjectsInstantiator final : public Component {
  public:
-  // Why InstantiateObject would refuse the order now. Changes nothing and raises no event. Busy
-  // marks and countdowns do not count: they belong to the job that asks.
-  static Refusal Check(const BuildOrder& order);
-
   // Charges the build price, then creates, links, registers and saves the building, all within the
   // call. The material is the caller's to take. A short balance raises the price list's event.
   Placement InstantiateObject(const BuildOrder& order);
