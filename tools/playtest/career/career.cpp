@@ -76,7 +76,10 @@ int RoundedUp(int amount, int step) { return (amount + step - 1) / step * step; 
 
 }  // namespace
 
-Career::Career(Player& player) : player(player), startedAt(player.SecondsPlayed()) { Record(); }
+Career::Career(Player& player) : player(player), startedAt(player.SecondsPlayed()) {
+  accounts.RecordStart(CoalStockBank::Get().balance, BuildingMaterialStockBank::Get().balance);
+  Record();
+}
 
 double Career::Minutes() const { return (player.SecondsPlayed() - startedAt) / 60; }
 
@@ -190,8 +193,8 @@ void Career::Buy(const Wish& wish) {
   } else {
     player.Order(wish.type, wish.cell, pay, warehouse);
   }
-  if (usesKeys) accounts.keysSpent += job.keysPrice;
-  RecordPurchase(wish.type, wish.cell, job.moneyPrice);
+  if (usesKeys) accounts.RecordKeys(NameOf(wish.type), job.keysPrice);
+  RecordPurchase(wish.type, wish.cell, job.moneyPrice, job.material);
 }
 
 bool Career::Supply(GridCoordinate warehouse, int material) {
@@ -210,8 +213,10 @@ bool Career::MakeRoom(GridCoordinate warehouse, int material) {
       RoundedUp(material - store.currentStock, steps.material.step) - store.GetCurrentCapacity();
   if (lacking <= 0) return true;
 
-  const int growth = RoundedUp(lacking, steps.capacity.step);
-  if (store.totalCapacity + growth <= TuningAt(warehouse).maximumCapacity) {
+  const int needed = RoundedUp(lacking, steps.capacity.step);
+  if (store.totalCapacity + needed <= TuningAt(warehouse).maximumCapacity) {
+    // One purchase raises it by the panel's limit at most, and the rest waits for the next round.
+    const int growth = std::min(needed, steps.capacity.limit);
     if (!Affords(growth * TuningAt(warehouse).capacityUpgradeGameMoneyMultiplier)) return false;
     Attend(warehouse, 4 + growth / steps.capacity.step);
     player.Enlarge(warehouse, growth, Pay::Money);
@@ -222,7 +227,7 @@ bool Career::MakeRoom(GridCoordinate warehouse, int material) {
   if (Affords(price)) {
     Attend(warehouse, 4);
     player.UpgradeWarehouse(warehouse, Pay::Money);
-    RecordPurchase(next, warehouse, price);
+    RecordPurchase(next, warehouse, price, material);
   }
   return false;
 }
@@ -233,8 +238,9 @@ bool Career::Affords(int price) {
   return affords;
 }
 
-void Career::RecordPurchase(BuildingType type, GridCoordinate cell, int price) {
-  accounts.purchases.push_back({type, cell, price, Minutes()});
+void Career::RecordPurchase(BuildingType type, GridCoordinate cell, int price, int material) {
+  accounts.purchases.push_back(
+      {.type = type, .cell = cell, .price = price, .boughtAt = Minutes(), .material = material});
   const double saved = Minutes() - std::exchange(savingSince, std::nullopt).value_or(Minutes());
   accounts.minutesSaving += saved;
   accounts.longestSaving = std::max(accounts.longestSaving, saved);
@@ -251,6 +257,8 @@ int Career::Load(GridCoordinate cell, int wanted, int available) {
   if (presses <= 0) return 0;
   Attend(cell, 4 + presses);
   player.Refill(cell, presses * step);
+  accounts.RecordUse(holder.IsPowerHouse() ? Resource::Coal : Resource::BuildingMaterial,
+                     presses * step, Minutes());
   return presses * step;
 }
 
@@ -263,6 +271,8 @@ void Career::Attend(GridCoordinate cell, int taps) {
 
 void Career::Record() {
   const RankPointsBank& points = RankPointsBank::Get();
+  accounts.mostMaterialUnused =
+      std::max(accounts.mostMaterialUnused, BuildingMaterialStockBank::Get().balance);
   const bool isPromoted = accounts.promotions.emplace(points.currentRank, Minutes()).second;
   if (!isPromoted && Minutes() < nextSample) return;
   if (isPromoted) {

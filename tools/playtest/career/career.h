@@ -37,7 +37,7 @@ class Career {
   bool Supply(GridCoordinate warehouse, int material);
   bool MakeRoom(GridCoordinate warehouse, int material);
   bool Affords(int price);
-  void RecordPurchase(BuildingType type, GridCoordinate cell, int price);
+  void RecordPurchase(BuildingType type, GridCoordinate cell, int price, int material);
 
   int Load(GridCoordinate cell, int wanted, int available);
   // Takes the time that a person needs to get there and to tap so often.

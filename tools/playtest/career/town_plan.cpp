@@ -125,7 +125,7 @@ std::vector<Wish> TownPlan() {
              {hotel, {3, -4}},
              {park, {1, -4}},
              {hotel, {0, -6}},
-             {industry, {2, -6}},
+             {hotel, {2, -6}},
              {hotel, {4, -6}},
              {park, {6, -6}}}};
 

@@ -6,6 +6,7 @@
 #include "playtest/guided_player.h"
 #include "playtest/scenarios/scenarios.h"
 #include "state/economy/banks.h"
+#include "state/tuning/game_data_misc.h"
 
 namespace gridwright {
 namespace {
@@ -37,17 +38,34 @@ bool ReachRank(Career& career, const Player& player, double seconds, Ranks rank,
   });
 }
 
+int MaximumCapacityOf(BuildingType type) { return GameDataMisc::Get().Of(type).maximumCapacity; }
+
 void RequireEverythingWasWorthBuying(const Accounts& accounts) {
   for (const BuildingType type :
-       {PowerStationL1, SubStationL1, PowerLineL1, ConsumerL1, WareHouseL1, WareHouseL2,
-        WareHouseL3, ConsumerIndustryL1, ConsumerMineL1}) {
+       {PowerStationL1, SubStationL1, PowerLineL1, ConsumerL1, WareHouseL1}) {
     Require(accounts.HasBought(type), "to have needed a " + NameOf(type));
   }
-  for (const BuildingType type :
-       {ConsumerHotelL1, ConsumerAmusementParkL1, PowerStationL2, PowerStationL3}) {
+  // An industry earns what the warehouse shop would have asked for its material, once it is used.
+  for (const BuildingType type : {ConsumerHotelL1, ConsumerAmusementParkL1, ConsumerIndustryL1,
+                                  PowerStationL2, PowerStationL3}) {
     const std::optional<double> payback = accounts.PaybackOf(type);
     Require(payback && *payback <= longestPayback, NameOf(type) + " to earn its price");
   }
+  // Neither shop sells coal.
+  Require(accounts.WasEachUsed(ConsumerMineL1), "the coal of every mine to be burnt");
+  Require(accounts.WasEachUsed(ConsumerIndustryL1), "the material of every industry to be used");
+  // A warehouse is raised a level only for a job that the level below cannot hold.
+  for (const BuildingType type : {WareHouseL2, WareHouseL3}) {
+    Require(accounts.HasBought(type), "to have needed a " + NameOf(type));
+    for (const Accounts::Purchase& purchase : accounts.purchases) {
+      if (purchase.type != type) continue;
+      Require(purchase.material > MaximumCapacityOf(TypeOf(BuildingFamily::WareHouse,
+                                                           LevelOf(type) - 1)),
+              NameOf(type) + " to hold what the level below cannot");
+    }
+  }
+  Require(accounts.mostMaterialUnused <= MaximumCapacityOf(WareHouseL3),
+          "material to be used rather than pile up");
 }
 
 enum class Purse { Emptied, Kept };
