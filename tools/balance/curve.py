@@ -97,12 +97,13 @@ def draw(curve):
 
 
 def table(curve):
-    yield "| rank | reached at | points | earned so far | gems left | consumers |"
-    yield "|---|---|---|---|---|---|"
+    yield "| rank | reached at | points | earned so far | gems left | material unused | consumers |"
+    yield "|---|---|---|---|---|---|---|"
     for row in curve:
         if row["kind"] == "ranked":
             yield (f"| {row['rank']} | {clock(row['minute'])} | {short(row['points'])} "
-                   f"| {short(row['earned'])} | {row['keys']:.0f} | {row['consumers']:.0f} |")
+                   f"| {short(row['earned'])} | {row['keys']:.0f} | {short(row['material'])} "
+                   f"| {row['consumers']:.0f} |")
 
 
 def main():

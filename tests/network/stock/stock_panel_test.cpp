@@ -57,8 +57,9 @@ TEST_F(StockPanel, SteppersStopAtTheFreeRoomTheLevelsMaximumAndAnEmptyStock) {
   player.OpenStockPanel(warehouse);
   Look("stock_warehouse");
   EXPECT_EQ(PressWhileItCanBe("Stock/More"), 2);
+  // Whole steps only: a maximum between two steps is never reached.
   EXPECT_EQ(PressWhileItCanBe("Capacity/More") * 100,
-            Level(1).maximumCapacity - Level(1).initialCapacity);
+            (Level(1).maximumCapacity - Level(1).initialCapacity) / 100 * 100);
   Look("stock_chosen");
   EXPECT_EQ(PressWhileItCanBe("Stock/Less"), 2);
   SetBalance(Resource::BuildingMaterial, 0);

@@ -50,7 +50,8 @@ std::deque<Accounts::Lot>& Accounts::LotsOf(Resource goods) {
 
 std::optional<std::size_t> Accounts::PurchaseAt(GridCoordinate consumer) const {
   for (std::size_t index = 0; index < purchases.size(); ++index) {
-    if (IsConsumerBuilding(purchases[index].type) && purchases[index].cell == consumer) return index;
+    if (IsConsumerBuilding(purchases[index].type) && purchases[index].cell == consumer)
+      return index;
   }
   return std::nullopt;
 }
@@ -144,7 +145,8 @@ void Accounts::Print() const {
       "taps={} minutesSaving={:.0f} longestSaving={:.0f} mostMaterialUnused={}\n",
       moneyEarned, upkeepPaid, upkeepJobs, keysSpent, coalLoaded, materialLoaded, taps,
       minutesSaving, longestSaving, mostMaterialUnused);
-  for (const auto& [spentOn, keys] : keysSpentOn) fmt::print("keys    on={} keys={}\n", spentOn, keys);
+  for (const auto& [spentOn, keys] : keysSpentOn)
+    fmt::print("keys    on={} keys={}\n", spentOn, keys);
 }
 
 }  // namespace gridwright

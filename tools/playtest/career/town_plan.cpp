@@ -113,11 +113,11 @@ std::vector<Wish> TownPlan() {
             {{-1, -1}, {7, -1}},
             {{industry, {1, 0}}, {park, {3, 0}}, {mine, {5, 0}}, {hotel, {7, 0}}}};
   Line west{
-      {-7, 0}, {{-7, -1}, {-13, -1}}, {{hotel, {-9, 0}}, {park, {-11, 0}}, {hotel, {-13, 0}}}};
+      {-7, 0}, {{-7, -1}, {-13, -1}}, {{hotel, {-9, 0}}, {park, {-11, 0}}, {industry, {-13, 0}}}};
   Line north{{2, 2}, {{2, 3}, {8, 3}}, {{hotel, {4, 2}}, {hotel, {6, 2}}, {park, {8, 2}}}};
   Line hill{{-1, 6},
             {{-1, 5}, {7, 5}},
-            {{hotel, {1, 6}}, {park, {3, 6}}, {industry, {5, 6}}, {hotel, {7, 6}}}};
+            {{hotel, {1, 6}}, {park, {3, 6}}, {hotel, {5, 6}}, {hotel, {7, 6}}}};
   Line east{{12, 0}, {{12, -1}, {18, -1}}, {{hotel, {14, 0}}, {mine, {16, 0}}, {park, {18, 0}}}};
   Line ring{{7, -4},
             {{7, -3}, {-2, -3}, {-2, -7}, {6, -7}},
@@ -143,12 +143,13 @@ std::vector<Wish> TownPlan() {
   plan.Connect(west, 1);
   plan.Upgrade(west);
   plan.Connect(west, 1);
+  // The second upgrades wait for material, so they come one by one as it is made.
+  plan.Upgrade(north);
+  plan.Upgrade(hill);
   plan.Warehouse({8, -6});
   plan.Connect(ring, 3);
   plan.Upgrade(ring);
   plan.Connect(ring, 4);
-  plan.Upgrade(north);
-  plan.Upgrade(hill);
   plan.Upgrade(ring);
   plan.Connect(east, 3);
   plan.Upgrade(east);

@@ -59,8 +59,8 @@ void RequireEverythingWasWorthBuying(const Accounts& accounts) {
     Require(accounts.HasBought(type), "to have needed a " + NameOf(type));
     for (const Accounts::Purchase& purchase : accounts.purchases) {
       if (purchase.type != type) continue;
-      Require(purchase.material > MaximumCapacityOf(TypeOf(BuildingFamily::WareHouse,
-                                                           LevelOf(type) - 1)),
+      Require(purchase.material >
+                  MaximumCapacityOf(TypeOf(BuildingFamily::WareHouse, LevelOf(type) - 1)),
               NameOf(type) + " to hold what the level below cannot");
     }
   }
