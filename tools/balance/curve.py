@@ -10,8 +10,8 @@ import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-WIDTH, HEIGHT, LEFT, RIGHT, GAP = 760, 430, 60, 20, 42
-NAVY, AMBER, GREEN, GRID = "#25305a", "#e8940c", "#2f9e57", "#d9d2c0"
+WIDTH, HEIGHT, LEFT, RIGHT, GAP = 760, 590, 60, 20, 42
+NAVY, AMBER, GREEN, BROWN, GRID = "#25305a", "#e8940c", "#2f9e57", "#9a5b2e", "#d9d2c0"
 
 
 def read_rows(lines):
@@ -68,14 +68,15 @@ class Chart:
         yield f'<circle cx="{self.x(minute):.0f}" cy="{self.y(value):.0f}" r="4" fill="{colour}"/>'
 
 
-def ceiling(rows, name):
-    return -(-max(row[name] for row in rows) // 5e5) * 5e5
+def ceiling(rows, name, step=5e5):
+    return -(-max(row[name] for row in rows) // step) * step
 
 
 def draw(curve):
     minutes = curve[-1]["minute"]
     points = Chart(30, 240, minutes, ceiling(curve, "points"))
-    money = Chart(240 + GAP + 10, HEIGHT - 28, minutes, ceiling(curve, "money"))
+    money = Chart(240 + GAP + 10, 402, minutes, ceiling(curve, "money"))
+    material = Chart(402 + GAP + 10, HEIGHT - 28, minutes, ceiling(curve, "material", 1e4))
     yield (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {WIDTH} {HEIGHT}" '
            'font-family="sans-serif" font-size="12">')
     yield f'<rect width="{WIDTH}" height="{HEIGHT}" rx="12" fill="#fffaf0"/>'
@@ -93,6 +94,8 @@ def draw(curve):
             yield text(x - 6, y - 10, row["rank"], "end")
     yield from money.frame("Money in hand")
     yield from money.line(curve, "money", GREEN)
+    yield from material.frame("Building material in hand")
+    yield from material.line(curve, "material", BROWN)
     yield "</svg>"
 
 

@@ -11,6 +11,7 @@
 #include "network/stock/stock_holder.h"
 #include "playtest/scenarios/scenarios.h"
 #include "scenes/network/network_settings.h"
+#include "scenes/stock/stock_settings.h"
 #include "state/chains/gameobject_sequence_data.h"
 #include "state/economy/banks.h"
 #include "state/tuning/game_data_misc.h"
@@ -28,6 +29,8 @@ constexpr GridCoordinate westStation{-6, 0};
 constexpr GridCoordinate mine{-4, 0};
 
 const BuildingTuning& TuningOf(BuildingType type) { return GameDataMisc::Get().Of(type); }
+
+int RoundedUp(int amount, int step) { return (amount + step - 1) / step * step; }
 
 double LongestWear() {
   return HealthBuilding::defaultHealth *
@@ -210,6 +213,20 @@ class NetworkStory {
     Require(Player::StockAt(warehouse).currentStock == stock, "the stock to outlast the upgrade");
   }
 
+  // Raises the warehouse's capacity with money, as far as one purchase goes at a time.
+  void MakeRoom(int material) {
+    const auto& store = Player::StockAt(warehouse);
+    while (store.totalCapacity < material) {
+      const AmountSteps& steps = StockSettings::Get().capacity;
+      const int growth =
+          std::min(RoundedUp(material - store.totalCapacity, steps.step), steps.limit);
+      const int multiplier =
+          TuningOf(Player::BuildingAt(warehouse)).capacityUpgradeGameMoneyMultiplier;
+      Spend(Pay::Money, growth * multiplier,
+            [&] { player.Enlarge(warehouse, growth, Pay::Money); });
+    }
+  }
+
   void UpgradeTheChain(Pay pay) {
     const std::vector<GridCoordinate> cells = CellsOfChain(homeStation);
     const BuildingType next = UpgradedType(Player::BuildingAt(homeStation));
@@ -219,7 +236,15 @@ class NetworkStory {
       price += PriceOf(UpgradedType(Player::BuildingAt(cell)), pay);
       material += TuningOf(Player::BuildingAt(cell)).buildingStockReq;
     }
-    while (Player::StockAt(warehouse).currentStock < material) Restock(warehouse, 50);
+    MakeRoom(material);
+    // The material that a second upgrade takes is half an hour of an industry's: it is given.
+    const int missing = material - Player::StockAt(warehouse).currentStock;
+    BuildingMaterialStockBank::Get().Add(std::max(0, missing));
+    while (Player::StockAt(warehouse).currentStock < material) {
+      const int lacking = material - Player::StockAt(warehouse).currentStock;
+      const AmountSteps& steps = StockSettings::Get().material;
+      Restock(warehouse, std::min(RoundedUp(lacking, steps.step), steps.limit));
+    }
     const int stock = Player::StockAt(warehouse).currentStock;
     Spend(pay, price, [&] { player.Upgrade(homeStation, pay); });
 
