@@ -40,6 +40,7 @@ int UpkeepAddedBy(BuildingType station, BuildingType building) {
 }  // namespace
 
 void Accounts::RecordStart(int coal, int material) {
+  coalAtStart = coal;
   coalLots.push_back({std::nullopt, coal});
   materialLots.push_back({std::nullopt, material});
 }
@@ -124,10 +125,6 @@ bool Accounts::WasEachUsed(BuildingType type) const {
   return HasBought(type) && std::ranges::all_of(purchases, [type](const Purchase& purchase) {
            return purchase.type != type || purchase.goodsUsed > 0;
          });
-}
-
-int Accounts::LargestJob() const {
-  return std::ranges::max(purchases, {}, &Purchase::material).material;
 }
 
 void Accounts::Print() const {

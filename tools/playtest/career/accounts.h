@@ -48,8 +48,6 @@ struct Accounts {
   std::optional<double> PaybackOf(BuildingType type) const;
   // Whether the coal or material of every one of its type was used.
   bool WasEachUsed(BuildingType type) const;
-  // The most material that one job took.
-  int LargestJob() const;
   void Print() const;
 
   std::vector<Purchase> purchases;
@@ -59,6 +57,7 @@ struct Accounts {
   int upkeepJobs = 0;
   int keysSpent = 0;
   std::map<std::string, int> keysSpentOn;
+  int coalAtStart = 0;
   int coalLoaded = 0;
   int materialLoaded = 0;
   int taps = 0;

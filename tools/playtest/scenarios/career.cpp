@@ -51,7 +51,8 @@ void RequireEverythingWasWorthBuying(const Accounts& accounts) {
     const std::optional<double> payback = accounts.PaybackOf(type);
     Require(payback && *payback <= longestPayback, NameOf(type) + " to earn its price");
   }
-  // Neither shop sells coal.
+  // Neither shop sells coal, so without mines the town would have gone dark.
+  Require(accounts.coalLoaded > accounts.coalAtStart, "to burn more coal than the town began with");
   Require(accounts.WasEachUsed(ConsumerMineL1), "the coal of every mine to be burnt");
   Require(accounts.WasEachUsed(ConsumerIndustryL1), "the material of every industry to be used");
   // A warehouse is raised a level only for a job that the level below cannot hold.
