@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
+
 #include "flow/tutorial/progress.h"
 #include "playtest/guided_player.h"
 #include "playtest/scenarios/scenarios.h"
@@ -40,16 +43,27 @@ bool ReachRank(Career& career, const Player& player, double seconds, Ranks rank,
 
 int MaximumCapacityOf(BuildingType type) { return GameDataMisc::Get().Of(type).maximumCapacity; }
 
-void RequireEverythingWasWorthBuying(const Accounts& accounts) {
+void RequireEverythingWasWorthBuying(const Accounts& accounts, double minutes) {
   for (const BuildingType type :
        {PowerStationL1, SubStationL1, PowerLineL1, ConsumerL1, WareHouseL1}) {
     Require(accounts.HasBought(type), "to have needed a " + NameOf(type));
   }
   // An industry earns what the warehouse shop would have asked for its material, once it is used.
-  for (const BuildingType type : {ConsumerHotelL1, ConsumerAmusementParkL1, ConsumerIndustryL1,
-                                  PowerStationL2, PowerStationL3}) {
+  constexpr std::array earners{ConsumerHotelL1, ConsumerAmusementParkL1, ConsumerIndustryL1,
+                               PowerStationL2, PowerStationL3};
+  for (const BuildingType type : earners) {
     const std::optional<double> payback = accounts.PaybackOf(type);
     Require(payback && *payback <= longestPayback, NameOf(type) + " to earn its price");
+  }
+  // Also each one that has had the time.
+  for (const Accounts::Purchase& purchase : accounts.purchases) {
+    if (std::ranges::find(earners, purchase.type) == earners.end() ||
+        purchase.boughtAt + longestPayback > minutes) {
+      continue;
+    }
+    Require(purchase.repaidAt && *purchase.repaidAt - purchase.boughtAt <= longestPayback,
+            fmt::format("the {} of minute {:.0f} to earn its price", NameOf(purchase.type),
+                        purchase.boughtAt));
   }
   // Neither shop sells coal, so without mines the town would have gone dark.
   Require(accounts.coalLoaded > accounts.coalAtStart, "to burn more coal than the town began with");
@@ -101,7 +115,7 @@ void PlayCareer(Player& player, double seconds) {
   if (!isAtTheTop || !isWhole) return;
 
   Require(career.Minutes() >= fewestMinutesToTop, "the top rank to take three hours");
-  RequireEverythingWasWorthBuying(accounts);
+  RequireEverythingWasWorthBuying(accounts, career.Minutes());
   const double shareSaving = accounts.minutesSaving / career.Minutes();
   Require(shareSaving > 0.1, "money to be short at times");
   Require(shareSaving < 0.6, "more to do than to save up");
