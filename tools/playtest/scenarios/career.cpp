@@ -20,6 +20,8 @@ constexpr double minutesToFirstPromotion = 10;
 constexpr double fewestMinutesToTop = 180;
 constexpr double mostMinutesToTop = 360;
 constexpr double longestPayback = 120;
+// Between the first two rows of consumers that a career fills, where a grown town shows best.
+constexpr GridCoordinate townCentre{5, 1};
 
 Ranks Rank() { return RankPointsBank::Get().currentRank; }
 
@@ -39,6 +41,15 @@ bool ReachRank(Career& career, const Player& player, double seconds, Ranks rank,
             fmt::format("to be {} within {} minutes", NameOf(rank), minutes));
     return Rank() >= rank;
   });
+}
+
+// The town as it has grown, whether or not the career reached the top. The camera moves only for
+// the picture, so that a run without one plays as before.
+void PictureTheTown(Player& player) {
+  if (player.Setup().shotsDirectory.empty()) return;
+  player.LookAt(townCentre);
+  player.Wait(1);
+  player.Picture("town");
 }
 
 int MaximumCapacityOf(BuildingType type) { return GameDataMisc::Get().Of(type).maximumCapacity; }
@@ -110,6 +121,7 @@ void PlayCareer(Player& player, double seconds) {
   const bool isAtTheTop =
       ReachRank(career, player, seconds, Ranks::Field_Engineer, minutesToFirstPromotion) &&
       ReachRank(career, player, seconds, Ranks::Chief_Of_Staff, mostMinutesToTop);
+  PictureTheTown(player);
   const Accounts& accounts = career.Books();
   accounts.Print();
   if (!isAtTheTop || !isWhole) return;
