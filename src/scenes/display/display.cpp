@@ -23,8 +23,6 @@ void AddRankView(ui::Canvas& canvas, LiveUpdateCanvas& balances) {
   glow.Show(false);
   view.rankUpgradeGlowImageYellow = glow.Object();
   view.currentRankImage = kit::Icon(panel, "Rank Badge", "rank_0", ui::Centre(-148, 0, 124, 124));
-  view.currentRankText =
-      kit::Label(card, "Rank Name", "", ui::TopLeft(90, 8, 270, 44), ui::Align::Start);
 
   auto& bar =
       kit::ProgressBar(card, "Rank Progress", ui::BottomLeft(104, 20, 250, 34), kit::Tone::Main);
@@ -38,7 +36,11 @@ void AddRankView(ui::Canvas& canvas, LiveUpdateCanvas& balances) {
   auto& points = kit::Label(track, "Rank Points", "", ui::Fill({28, 0, 8, 0}));
   points.size = theme.smallTextSize;
   balances.ViewOf(Resource::RankPoints) = {
-      track, kit::Icon(card, "Star", "star", ui::Anchored({0, 0}, {80, 14}, {48, 48})), points};
+      track, kit::Icon(card, "Star", "star", ui::Anchored({0, 0}, {80, 10}, {48, 48})), points};
+  // The star grows for a moment whenever the points change: it sits low enough to stay clear of the
+  // rank's name, which is drawn over it all the same.
+  view.currentRankText =
+      kit::Label(card, "Rank Name", "", ui::TopLeft(90, 8, 270, 44), ui::Align::Start);
 }
 
 void AddBalances(ui::Canvas& canvas, LiveUpdateCanvas& balances) {
