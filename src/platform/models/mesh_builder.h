@@ -50,6 +50,7 @@ class MeshBuilder {
   // Copies a finished mesh in under `transform`, with its colours multiplied by `tint`.
   void Append(const Mesh& other, glm::vec3 tint = glm::vec3(1));
 
+  std::size_t VertexCount() const { return mesh.vertices.size(); }
   // Hands over what has been built and starts an empty mesh.
   Mesh Take();
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/core/errors.h"
+#include "platform/models/buried_faces.h"
 #include "platform/models/copies.h"
 #include "platform/models/shapes.h"
 
@@ -61,6 +62,7 @@ class Assembly {
     AddChildren(definition, {});
     for (size_t i = 0; i < builders.size(); ++i) {
       Mesh& mesh = model.parts[i].mesh = builders[i].Take();
+      DropBuriedFaces(mesh, shapes[i]);
       mesh.vertices.shrink_to_fit();
       if (mesh.vertices.empty()) continue;
       model.bounds.Include(mesh.bounds.min);
@@ -134,7 +136,9 @@ class Assembly {
       builder.transform = around.transform;
       builder.sway = around.sway;
       builder.material = findMaterial(NameForCopy(line, line.Argument(0), copy));
+      const std::size_t first = builder.VertexCount();
       shape->draw(line, {builder, findMaterial});
+      shapes[around.part].push_back({first, builder.VertexCount(), shape->isClosed(line)});
     } else {
       line.Fail("unknown keyword '" + line.keyword + "'");
     }
@@ -158,12 +162,14 @@ class Assembly {
     }
     around.part = builders.size();
     builders.emplace_back();
+    shapes.emplace_back();
     AddChildren(line, around);
   }
 
   const ModelCatalogue& catalogue;
   Model model;
-  std::vector<MeshBuilder> builders{1};  // One for each part of the model.
+  std::vector<MeshBuilder> builders{1};            // One for each part of the model.
+  std::vector<std::vector<ShapeRange>> shapes{1};  // What each shape added to its part.
 };
 
 }  // namespace

@@ -201,23 +201,32 @@ void DrawWindows(const Statement& line, const ShapeTools& tools) {
   glaze(half + frameWidth, standOff);
 }
 
+bool Always(const Statement&) { return true; }
+bool Never(const Statement&) { return false; }
+
+// A lathe is closed when its profile starts and ends on the axis.
+bool EndsOnTheAxis(const Statement& line) {
+  const std::vector<glm::vec2> profile = Pairs(line, 1, 2);
+  return profile.front().x == 0 && profile.back().x == 0;
+}
+
 constexpr size_t any = std::numeric_limits<size_t>::max();
 constexpr auto shapes = std::to_array<Shape>({
-    {"box", 2, "top bevel", DrawBox},
-    {"roof", 2, "eaves gable", DrawRoof},
-    {"cylinder", 3, "top sides gores", DrawCylinder},
-    {"cone", 3, "sides gores", DrawCone},
-    {"disc", 2, "sides gores", DrawDisc},
-    {"lathe", any, "sides gores bands", DrawLathe},
-    {"ring", 3, "sides gores", DrawRing},
-    {"prism", any, "", DrawPrism},
-    {"patch", any, "", DrawPatch},
-    {"floor", 2, "", DrawFloor},
-    {"panel", 2, "", DrawPanel},
-    {"blob", 2, "sides rough seed", DrawBlob},
-    {"beam", any, "sides", DrawBeam},
-    {"lattice", 3, "top levels", DrawLattice},
-    {"windows", 3, "pane frame", DrawWindows},
+    {"box", 2, "top bevel", DrawBox, Always},
+    {"roof", 2, "eaves gable", DrawRoof, Always},
+    {"cylinder", 3, "top sides gores", DrawCylinder, Always},
+    {"cone", 3, "sides gores", DrawCone, Always},
+    {"disc", 2, "sides gores", DrawDisc, Never},
+    {"lathe", any, "sides gores bands", DrawLathe, EndsOnTheAxis},
+    {"ring", 3, "sides gores", DrawRing, Always},
+    {"prism", any, "", DrawPrism, Always},
+    {"patch", any, "", DrawPatch, Never},
+    {"floor", 2, "", DrawFloor, Never},
+    {"panel", 2, "", DrawPanel, Never},
+    {"blob", 2, "sides rough seed", DrawBlob, Always},
+    {"beam", any, "sides", DrawBeam, Never},
+    {"lattice", 3, "top levels", DrawLattice, Never},
+    {"windows", 3, "pane frame", DrawWindows, Never},
 });
 
 }  // namespace

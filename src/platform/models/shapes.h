@@ -20,6 +20,8 @@ struct Shape {
   size_t mostArguments;
   std::string_view options;  // Separated by spaces.
   void (*draw)(const Statement& line, const ShapeTools& tools);
+  // Whether what it draws is closed all round, like a box and unlike a panel or an open tube.
+  bool (*isClosed)(const Statement& line);
 };
 
 const Shape* FindShape(std::string_view keyword);

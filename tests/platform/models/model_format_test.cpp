@@ -84,6 +84,25 @@ TEST(ModelFormat, AGondolaRidesItsWheelUprightAndOnlyInItsOwnAnimation) {
   EXPECT_THAT(glm::vec3(model.PartTransform(2, "other", 1) * seat), IsAt(glm::vec3(seat)));
 }
 
+TEST(ModelFormat, FacesBuriedInAStillClosedSolidAreDropped) {
+  // A box of four alone keeps ten triangles: all but its underside.
+  const std::pair<std::string, int> cases[] = {
+      {"box red 1,1,1 at=0,1,0", 10},
+      // The inner box's top lies on the outer one's and faces the same way, so it stays.
+      {"box red 2,4,2", 12},
+      {"box red 1,6,1", 20},
+      {"box red 1,1,1 at=0,1,0 sway=.1", 20},
+      {"box red 1,1,1 at=0,1,0 mirror=x", 10},
+  };
+  for (const auto& [inside, triangles] : cases) {
+    EXPECT_EQ(Assemble("box red 4,4,4\n" + inside).TriangleCount(), triangles) << inside;
+  }
+  // An open tube hides nothing, and a moving part hides nothing of the still one.
+  EXPECT_EQ(Assemble("lathe red 2,0 2,4 sides=4\nbox red 1,1,1 at=0,1,0").TriangleCount(), 18);
+  const Model moving = Assemble("box red 1,1,1 at=0,1,0\nspin a y {\nbox red 4,4,4\n}");
+  EXPECT_EQ(moving.parts[0].mesh.TriangleCount(), 10);
+}
+
 TEST(ModelFormat, AMistakeIsReportedWithFileLineAndCause) {
   const std::pair<std::string, std::string> cases[] = {
       {"bux red 1", "test.txt:4: unknown keyword 'bux'"},
