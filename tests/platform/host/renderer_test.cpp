@@ -103,6 +103,39 @@ TEST_F(Drawing, LinesAndMirroredMeshesAreNotCulledAsBackFaces) {
   EXPECT_EQ(ColourAt({-10, 0, 10}), red);
 }
 
+TEST_F(Drawing, LineShowsItsNewColourAndPlaceInTheNextPicture) {
+  auto& line = root.AddChild("Line").Add<LineView>();
+  line.width = 1;
+  line.colour = {1, 0, 0};
+  line.SetPoints({{-10, 3, -10}, {10, 3, -10}});
+  EXPECT_EQ(ColourAt({0, 0, -10}), red);
+  line.colour = {0, 0, 1};
+  EXPECT_EQ(ColourAt({0, 0, -10}), Rgb(0, 0, 255));
+  line.SetPoints({{-10, 3, 5}, {10, 3, 5}});
+  EXPECT_EQ(ColourAt({0, 0, 5}), Rgb(0, 0, 255));
+  EXPECT_EQ(ColourAt({0, 0, -10}), white);
+}
+
+TEST_F(Drawing, CubeLooksTheSameAtEveryQuarterTurnSeenAslant) {
+  MainCamera().Object().SetLocalEuler({25, 35, 0});
+  MeshBuilder builder;
+  builder.material = {.colour = {1, 0, 0}};
+  builder.transform = Placement({0, -1, 0});
+  builder.Box(Vec3(2));
+  const Mesh cube = builder.Take();
+  std::vector<Vec3> centres;
+  for (int turns = 0; turns < 4; ++turns) {
+    SceneObject& object = root.AddChild("Cube");
+    centres.emplace_back(turns * 5 - 8, 4, 0);
+    object.SetLocalPosition(centres.back());
+    object.SetLocalEuler({0, 90 * turns, 0});
+    object.Add<MeshView>().Set(cube.bounds, [cube] { return cube; });
+  }
+  const Rgb front = ColourAt(centres.front());
+  EXPECT_GT(front.r, 2 * front.g);
+  for (const Vec3 centre : centres) EXPECT_EQ(ColourAt(centre), front);
+}
+
 TEST_F(Drawing, MeshIsBuiltWhenFirstSeenAndAgainOnlyOnRequest) {
   AddSquare({500, 0, 0}, 4);
   runtime.RunFrame();

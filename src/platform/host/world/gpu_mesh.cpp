@@ -102,7 +102,13 @@ void Upload(GLenum target, const std::vector<T>& data) {
 
 }  // namespace
 
-GpuMesh::GpuMesh(const Mesh& mesh) {
+glm::mat3 QuarterTurn(int turns) {
+  glm::vec3 right = worldRight;
+  for (int turn = 0; turn < turns; ++turn) right = glm::cross(right, worldUp);
+  return {right, worldUp, glm::cross(right, worldUp)};
+}
+
+GpuMesh::GpuMesh(const Mesh& mesh, std::span<const Vec3> sights) {
   glBindVertexArray(layout.Id());
   glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Id());
@@ -113,6 +119,7 @@ GpuMesh::GpuMesh(const Mesh& mesh) {
   Welder welder;
   IndexList surfaceIndices;
   IndexList casterIndices;
+  std::vector<IndexList> facingIndices(sights.size());
   for (std::size_t first = 0; first + 2 < mesh.vertices.size(); first += 3) {
     const std::span triangle(&mesh.vertices[first], 3);
     std::array corners{Pack(triangle[0]), Pack(triangle[1]), Pack(triangle[2])};
@@ -121,6 +128,15 @@ GpuMesh::GpuMesh(const Mesh& mesh) {
     const GLuint a = welder.AtPlaceOf(corners[0]);
     const GLuint b = welder.AtPlaceOf(corners[1]);
     surfaceIndices.Add(triangle, {a, b, last});
+    // Wind may turn a swaying triangle round, so it is always kept.
+    const bool sways =
+        std::ranges::any_of(triangle, [](const MeshVertex& v) { return v.sway != 0; });
+    const glm::vec3 normal = glm::cross(triangle[1].position - triangle[0].position,
+                                        triangle[2].position - triangle[0].position);
+    for (std::size_t sight = 0; sight < sights.size(); ++sight) {
+      if (sways || glm::dot(normal, sights[sight]) < 0)
+        facingIndices[sight].Add(triangle, {a, b, last});
+    }
     if (std::ranges::any_of(corners, [](const Vertex& v) { return v.position.y > shadowHeight; })) {
       casterIndices.Add(triangle, {a, b, welder.AtPlaceOf(corners[2])});
     }
@@ -128,6 +144,7 @@ GpuMesh::GpuMesh(const Mesh& mesh) {
   std::vector<GLuint> all;
   surface = surfaceIndices.AppendTo(all);
   casters = casterIndices.AppendTo(all);
+  for (const IndexList& list : facingIndices) facing.push_back(list.AppendTo(all));
   Upload(GL_ARRAY_BUFFER, welder.vertices);
   Upload(GL_ELEMENT_ARRAY_BUFFER, all);
 }
@@ -138,6 +155,7 @@ void GpuMesh::Replace(const Mesh& mesh) {
   std::vector<GLuint> inOrder(packed.size());
   std::iota(inOrder.begin(), inOrder.end(), 0);
   surface = casters = {0, inOrder.size(), inOrder.size()};
+  facing.clear();
 
   glBindVertexArray(layout.Id());
   glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());

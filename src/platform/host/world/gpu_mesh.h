@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <glm/mat3x3.hpp>
+#include <span>
+#include <vector>
 
+#include "platform/core/maths.h"
 #include "platform/host/gl/objects.h"
 #include "platform/models/mesh.h"
 
@@ -21,16 +25,24 @@ struct IndexRange {
   }
 };
 
+// A turn about the y axis by so many quarters, the way that a building is turned on its block.
+glm::mat3 QuarterTurn(int turns);
+
 // A mesh in the form that content/shaders/mesh.vert reads.
 class GpuMesh {
  public:
-  explicit GpuMesh(const Mesh& mesh = {});
+  // For each of `sights`, directions in the mesh's own space, it also keeps apart the triangles
+  // that someone looking that way sees from the front: the others a camera would cull anyway, but
+  // only after a software renderer has spent work on their corners.
+  explicit GpuMesh(const Mesh& mesh = {}, std::span<const Vec3> sights = {});
 
   // For a mesh that is drawn only once, and so not worth welding or sorting.
   void Replace(const Mesh& mesh);
   void Draw(const IndexRange& range, Detail detail) const;
 
   const IndexRange& Surface() const { return surface; }
+  // The triangles that face the camera along the `sight` of that index.
+  const IndexRange& Facing(std::size_t sight) const { return facing[sight]; }
   // The triangles that are high enough to cast a shadow.
   const IndexRange& Casters() const { return casters; }
 
@@ -40,6 +52,7 @@ class GpuMesh {
   gl::Buffer indices;
   IndexRange surface;
   IndexRange casters;
+  std::vector<IndexRange> facing;
 };
 
 }  // namespace gridwright

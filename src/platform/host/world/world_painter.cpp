@@ -11,7 +11,6 @@
 #include "platform/drawing/shadow_casters.h"
 #include "platform/drawing/sun.h"
 #include "platform/drawing/view_index.h"
-#include "platform/models/mesh_builder.h"
 
 namespace gridwright {
 namespace {
@@ -29,48 +28,25 @@ bool RecoloursSlots(const Look& look) {
   });
 }
 
-// A flat band that faces whoever looks along `sight`, `depth` behind the points.
-void AddRibbon(MeshBuilder& builder, std::span<const glm::vec3> points, float width,
-               glm::vec3 sight, float depth) {
-  const auto sideAt = [&](std::size_t i) {
-    const glm::vec3 along = points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0];
-    const glm::vec3 side = glm::cross(sight, along);
-    return side * (width / 2 / std::max(glm::length(side), 1e-6f));
-  };
-  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    const glm::vec3 from = points[i] + sight * depth;
-    const glm::vec3 to = points[i + 1] + sight * depth;
-    builder.Quad(from - sideAt(i), from + sideAt(i), to + sideAt(i + 1), to - sideAt(i + 1));
-  }
-}
-
-Mesh Ribbons(std::span<const DrawList::LineDraw> lines, glm::vec3 sight) {
-  constexpr glm::vec3 rimColour{0.15F, 0.2F, 0.33F};
-  constexpr float rimDepth = 0.15F;
-  MeshBuilder builder;
-  for (const DrawList::LineDraw& line : lines) {
-    builder.material = {.colour = line.colour, .glow = 1};
-    AddRibbon(builder, line.points, line.width, sight, 0);
-    if (line.rim <= 0) continue;
-    builder.material.colour = rimColour;
-    AddRibbon(builder, line.points, line.width + 2 * line.rim, sight, rimDepth);
-  }
-  return builder.Take();
-}
-
 bool Mirrors(const glm::mat4& transform) { return glm::determinant(glm::mat3(transform)) < 0; }
 
-// Nothing unless the mesh stands on the ground at its own size, square to the grid.
+// Nothing unless the mesh stands upright at its own size, square to the grid.
 std::optional<int> QuarterTurnsOf(const glm::mat4& transform) {
   const auto isNear = [](Vec3 a, Vec3 b) { return glm::distance(a, b) < 1e-3F; };
-  if (std::abs(transform[3].y) > 1e-3F || !isNear(transform[1], worldUp)) return std::nullopt;
-  Vec3 right = worldRight;
   for (int turns = 0; turns < 4; ++turns) {
-    const Vec3 forward = glm::cross(right, worldUp);
-    if (isNear(transform[0], right) && isNear(transform[2], forward)) return turns;
-    right = forward;
+    const glm::mat3 turn = QuarterTurn(turns);
+    if (isNear(transform[0], turn[0]) && isNear(transform[1], turn[1]) &&
+        isNear(transform[2], turn[2])) {
+      return turns;
+    }
   }
   return std::nullopt;
+}
+
+// The same, for a mesh that also stands on the ground.
+std::optional<int> GroundTurnsOf(const glm::mat4& transform) {
+  if (std::abs(transform[3].y) > 1e-3F) return std::nullopt;
+  return QuarterTurnsOf(transform);
 }
 
 }  // namespace
@@ -78,6 +54,8 @@ std::optional<int> QuarterTurnsOf(const glm::mat4& transform) {
 void WorldPainter::Paint(const DrawList& list, const Viewpoint& viewpoint, glm::vec4 background,
                          double seconds, Detail wanted) {
   detail = wanted;
+  sight = viewpoint.forward;
+  if (detail == Detail::Full) facingSight = sight;
   for (MeshProgram* program : {&plain, &recoloured, &shadow}) program->Begin(viewpoint, seconds);
   isUpsideDown = Mirrors(viewpoint.WorldToClip());
   glDisable(GL_SCISSOR_TEST);
@@ -126,19 +104,57 @@ void WorldPainter::Sweep() {
   });
 }
 
-const GpuMesh& WorldPainter::MeshOf(const DrawList::MeshDraw& draw) {
-  if (draw.mesh) return lastingMeshes.try_emplace(draw.mesh, *draw.mesh).first->second;
+// A built mesh that casts a shadow gets its casters at once, while the mesh is at hand.
+WorldPainter::BuiltMesh& WorldPainter::Built(const DrawList::MeshDraw& draw) {
   auto found = builtMeshes.find(draw.recipe);
   if (found == builtMeshes.end()) {
-    found = builtMeshes.emplace(draw.recipe, BuiltMesh{GpuMesh((*draw.recipe)())}).first;
+    const Mesh mesh = (*draw.recipe)();
+    const std::optional<int> turns = QuarterTurnsOf(draw.transform);
+    std::vector<Vec3> sights;
+    if (turns && facingSight) sights.push_back(glm::transpose(QuarterTurn(*turns)) * *facingSight);
+    BuiltMesh built{GpuMesh(mesh, sights), sights.empty() ? std::nullopt : facingSight,
+                    turns.value_or(0)};
+    if (draw.look->shadow == Shadow::Cast) {
+      built.casters.emplace(ShadowCasters(mesh, glm::inverse(glm::mat3(draw.transform)) * sunRay));
+    }
+    found = builtMeshes.emplace(draw.recipe, std::move(built)).first;
   }
   found->second.framesUnseen = 0;
+  return found->second;
+}
+
+const GpuMesh& WorldPainter::MeshOf(const DrawList::MeshDraw& draw) {
+  if (!draw.mesh) return Built(draw).mesh;
+  auto found = lastingMeshes.find(draw.mesh);
+  if (found == lastingMeshes.end()) {
+    std::vector<Vec3> sights;
+    for (int turns = 0; facingSight && turns < 4; ++turns) {
+      sights.push_back(glm::transpose(QuarterTurn(turns)) * *facingSight);
+    }
+    found = lastingMeshes.try_emplace(draw.mesh, GpuMesh(*draw.mesh, sights), facingSight).first;
+  }
   return found->second.mesh;
 }
 
+const IndexRange& WorldPainter::SurfaceOf(const DrawList::MeshDraw& draw, const GpuMesh& mesh) {
+  const std::optional<int> turns = QuarterTurnsOf(draw.transform);
+  if (!turns) return mesh.Surface();
+  if (draw.mesh) {
+    const LastingMesh& lasting = lastingMeshes.at(draw.mesh);
+    return lasting.sight == sight ? mesh.Facing(static_cast<std::size_t>(*turns)) : mesh.Surface();
+  }
+  const BuiltMesh& built = builtMeshes.at(draw.recipe);
+  return built.sight == sight && built.turns == *turns ? mesh.Facing(0) : mesh.Surface();
+}
+
 const GpuMesh& WorldPainter::CastersOf(const DrawList::MeshDraw& draw) {
-  const auto turns = draw.mesh ? QuarterTurnsOf(draw.transform) : std::nullopt;
-  if (!turns || detail == Detail::Coarse) return MeshOf(draw);
+  if (detail == Detail::Coarse) return MeshOf(draw);
+  if (!draw.mesh) {
+    BuiltMesh& built = Built(draw);
+    return built.casters ? *built.casters : built.mesh;
+  }
+  const auto turns = GroundTurnsOf(draw.transform);
+  if (!turns) return MeshOf(draw);
   const std::pair key(draw.mesh, *turns);
   if (const auto known = lastingCasters.find(key); known != lastingCasters.end()) {
     return known->second;
@@ -155,16 +171,17 @@ void WorldPainter::Prepare(const MeshProgram& program, const glm::mat4& transfor
 
 void WorldPainter::PaintSurface(const DrawList::MeshDraw& draw) {
   const GpuMesh& mesh = MeshOf(draw);
-  if (mesh.Surface().Count(detail) == 0) return;
+  const IndexRange& range = SurfaceOf(draw, mesh);
+  if (range.Count(detail) == 0) return;
   Prepare(RecoloursSlots(*draw.look) ? recoloured : plain, draw.transform, *draw.look);
-  mesh.Draw(mesh.Surface(), detail);
+  mesh.Draw(range, detail);
 }
 
 void WorldPainter::PaintLines(const DrawList& list, glm::vec3 sight) {
   if (list.lines.empty() || detail == Detail::Coarse) return;
-  ribbons.Replace(Ribbons(list.lines, sight));
+  const GpuMesh& mesh = ribbons.For(list.lines, sight);
   Prepare(plain, glm::mat4(1), Look());
-  ribbons.Draw(ribbons.Surface(), detail);
+  mesh.Draw(mesh.Surface(), detail);
 }
 
 void WorldPainter::PaintShadows(const DrawList& list) {

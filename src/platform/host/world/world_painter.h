@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "platform/drawing/viewpoint.h"
 #include "platform/host/world/gpu_mesh.h"
 #include "platform/host/world/mesh_program.h"
+#include "platform/host/world/ribbons.h"
 
 namespace gridwright {
 
@@ -26,12 +28,24 @@ class WorldPainter {
   void Sweep();
 
  private:
+  // Its triangles that face the camera are kept apart for the sight of the picture in which it was
+  // first drawn in full, at each quarter turn, or at the turn of a built mesh.
+  struct LastingMesh {
+    GpuMesh mesh;
+    std::optional<Vec3> sight;
+  };
   struct BuiltMesh {
     GpuMesh mesh;
+    std::optional<Vec3> sight;
+    int turns = 0;
+    std::optional<GpuMesh> casters;  // For a mesh that casts a shadow.
     int framesUnseen = 0;
   };
 
+  BuiltMesh& Built(const DrawList::MeshDraw& draw);
   const GpuMesh& MeshOf(const DrawList::MeshDraw& draw);
+  // What of the mesh the camera may see from the front.
+  const IndexRange& SurfaceOf(const DrawList::MeshDraw& draw, const GpuMesh& mesh);
   const GpuMesh& CastersOf(const DrawList::MeshDraw& draw);
   void Prepare(const MeshProgram& program, const glm::mat4& transform, const Look& look) const;
   void PaintSurface(const DrawList::MeshDraw& draw);
@@ -41,12 +55,15 @@ class WorldPainter {
   MeshProgram plain{""};
   MeshProgram recoloured{"#define SLOTS\n"};
   MeshProgram shadow{"#define SHADOW\n"};
-  std::unordered_map<const Mesh*, GpuMesh> lastingMeshes;
+  std::unordered_map<const Mesh*, LastingMesh> lastingMeshes;
   std::unordered_map<MeshRecipe, BuiltMesh> builtMeshes;
   // By mesh and by the quarter turns at which it stands.
   std::map<std::pair<const Mesh*, int>, GpuMesh> lastingCasters;
-  GpuMesh ribbons;
+  Ribbons ribbons;
   Detail detail = Detail::Full;
+  Vec3 sight{0};
+  // That of the latest picture in full detail, which a new mesh is made ready for.
+  std::optional<Vec3> facingSight;
   bool isUpsideDown = false;
 };
 
