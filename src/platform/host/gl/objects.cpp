@@ -27,9 +27,11 @@ void SetAttribute(GLuint location, int size, GLenum type, std::size_t stride, st
                         static_cast<GLsizei>(stride), BufferOffset(offset));
 }
 
-void DrawIndexed(std::size_t first, std::size_t count) {
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                 BufferOffset(first * sizeof(GLuint)));
+void DrawIndexed(std::size_t first, std::size_t count, IndexSize size) {
+  const bool isShort = size == IndexSize::Short;
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count),
+                 isShort ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                 BufferOffset(first * (isShort ? sizeof(GLushort) : sizeof(GLuint))));
 }
 
 }  // namespace gridwright::gl

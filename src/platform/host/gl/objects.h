@@ -45,7 +45,10 @@ class Texture2D {
 // read as fractions of their range.
 void SetAttribute(GLuint location, int size, GLenum type, std::size_t stride, std::size_t offset);
 
-// Draws `count` 32-bit indices of the bound vertex array as triangles, from index `first` on.
-void DrawIndexed(std::size_t first, std::size_t count);
+enum class IndexSize { Short, Long };
+
+// Draws `count` indices of the bound vertex array as triangles, from index `first` on. Short ones
+// have 16 bits, long ones 32.
+void DrawIndexed(std::size_t first, std::size_t count, IndexSize size = IndexSize::Long);
 
 }  // namespace gridwright::gl

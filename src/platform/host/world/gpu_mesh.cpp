@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/packing.hpp>
 #include <glm/vec4.hpp>
+#include <limits>
 #include <numeric>
 #include <span>
 #include <string_view>
@@ -100,6 +101,17 @@ void Upload(GLenum target, const std::vector<T>& data) {
                GL_STATIC_DRAW);
 }
 
+// Indices of 16 bits where they are enough, which halves what they take.
+gl::IndexSize UploadIndices(const std::vector<GLuint>& indices, std::size_t vertexCount) {
+  if (vertexCount > std::numeric_limits<GLushort>::max()) {
+    Upload(GL_ELEMENT_ARRAY_BUFFER, indices);
+    return gl::IndexSize::Long;
+  }
+  std::vector<GLushort> shorter(indices.begin(), indices.end());
+  Upload(GL_ELEMENT_ARRAY_BUFFER, shorter);
+  return gl::IndexSize::Short;
+}
+
 }  // namespace
 
 glm::mat3 QuarterTurn(int turns) {
@@ -108,7 +120,7 @@ glm::mat3 QuarterTurn(int turns) {
   return {right, worldUp, glm::cross(right, worldUp)};
 }
 
-GpuMesh::GpuMesh(const Mesh& mesh, std::span<const Vec3> sights) {
+GpuMesh::GpuMesh(const Mesh& mesh, std::span<const Vec3> sights, const Mesh* shadowCasters) {
   glBindVertexArray(layout.Id());
   glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Id());
@@ -137,16 +149,24 @@ GpuMesh::GpuMesh(const Mesh& mesh, std::span<const Vec3> sights) {
       if (sways || glm::dot(normal, sights[sight]) < 0)
         facingIndices[sight].Add(triangle, {a, b, last});
     }
-    if (std::ranges::any_of(corners, [](const Vertex& v) { return v.position.y > shadowHeight; })) {
+    const auto isHigh = [](const Vertex& v) { return v.position.y > shadowHeight; };
+    if (shadowCasters == nullptr && std::ranges::any_of(corners, isHigh)) {
       casterIndices.Add(triangle, {a, b, welder.AtPlaceOf(corners[2])});
     }
+  }
+  for (std::size_t first = 0; shadowCasters && first + 2 < shadowCasters->vertices.size();
+       first += 3) {
+    const std::span triangle(&shadowCasters->vertices[first], 3);
+    casterIndices.Add(triangle,
+                      {welder.AtPlaceOf(Pack(triangle[0])), welder.AtPlaceOf(Pack(triangle[1])),
+                       welder.AtPlaceOf(Pack(triangle[2]))});
   }
   std::vector<GLuint> all;
   surface = surfaceIndices.AppendTo(all);
   casters = casterIndices.AppendTo(all);
   for (const IndexList& list : facingIndices) facing.push_back(list.AppendTo(all));
   Upload(GL_ARRAY_BUFFER, welder.vertices);
-  Upload(GL_ELEMENT_ARRAY_BUFFER, all);
+  indexSize = UploadIndices(all, welder.vertices.size());
 }
 
 void GpuMesh::Replace(const Mesh& mesh) {
@@ -160,12 +180,12 @@ void GpuMesh::Replace(const Mesh& mesh) {
   glBindVertexArray(layout.Id());
   glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
   Upload(GL_ARRAY_BUFFER, packed);
-  Upload(GL_ELEMENT_ARRAY_BUFFER, inOrder);
+  indexSize = UploadIndices(inOrder, packed.size());
 }
 
 void GpuMesh::Draw(const IndexRange& range, Detail detail) const {
   glBindVertexArray(layout.Id());
-  gl::DrawIndexed(range.first, range.Count(detail));
+  gl::DrawIndexed(range.first, range.Count(detail), indexSize);
 }
 
 }  // namespace gridwright

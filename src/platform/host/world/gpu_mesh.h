@@ -34,7 +34,11 @@ class GpuMesh {
   // For each of `sights`, directions in the mesh's own space, it also keeps apart the triangles
   // that someone looking that way sees from the front: the others a camera would cull anyway, but
   // only after a software renderer has spent work on their corners.
-  explicit GpuMesh(const Mesh& mesh = {}, std::span<const Vec3> sights = {});
+  //
+  // Its shadow is cast by its triangles that are high enough, or by `shadowCasters`, which must be
+  // made of its own corners (see ShadowCasters).
+  explicit GpuMesh(const Mesh& mesh = {}, std::span<const Vec3> sights = {},
+                   const Mesh* shadowCasters = nullptr);
 
   // For a mesh that is drawn only once, and so not worth welding or sorting.
   void Replace(const Mesh& mesh);
@@ -43,7 +47,7 @@ class GpuMesh {
   const IndexRange& Surface() const { return surface; }
   // The triangles that face the camera along the `sight` of that index.
   const IndexRange& Facing(std::size_t sight) const { return facing[sight]; }
-  // The triangles that are high enough to cast a shadow.
+  // The triangles that cast its shadow.
   const IndexRange& Casters() const { return casters; }
 
  private:
@@ -53,6 +57,7 @@ class GpuMesh {
   IndexRange surface;
   IndexRange casters;
   std::vector<IndexRange> facing;
+  gl::IndexSize indexSize = gl::IndexSize::Long;
 };
 
 }  // namespace gridwright

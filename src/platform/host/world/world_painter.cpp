@@ -112,12 +112,15 @@ WorldPainter::BuiltMesh& WorldPainter::Built(const DrawList::MeshDraw& draw) {
     const std::optional<int> turns = QuarterTurnsOf(draw.transform);
     std::vector<Vec3> sights;
     if (turns && facingSight) sights.push_back(glm::transpose(QuarterTurn(*turns)) * *facingSight);
-    BuiltMesh built{GpuMesh(mesh, sights), sights.empty() ? std::nullopt : facingSight,
-                    turns.value_or(0)};
+    std::optional<Mesh> casters;
     if (draw.look->shadow == Shadow::Cast) {
-      built.casters.emplace(ShadowCasters(mesh, glm::inverse(glm::mat3(draw.transform)) * sunRay));
+      casters = ShadowCasters(mesh, glm::inverse(glm::mat3(draw.transform)) * sunRay);
     }
-    found = builtMeshes.emplace(draw.recipe, std::move(built)).first;
+    found = builtMeshes
+                .emplace(draw.recipe,
+                         BuiltMesh{GpuMesh(mesh, sights, casters ? &*casters : nullptr),
+                                   sights.empty() ? std::nullopt : facingSight, turns.value_or(0)})
+                .first;
   }
   found->second.framesUnseen = 0;
   return found->second;
@@ -148,11 +151,7 @@ const IndexRange& WorldPainter::SurfaceOf(const DrawList::MeshDraw& draw, const 
 }
 
 const GpuMesh& WorldPainter::CastersOf(const DrawList::MeshDraw& draw) {
-  if (detail == Detail::Coarse) return MeshOf(draw);
-  if (!draw.mesh) {
-    BuiltMesh& built = Built(draw);
-    return built.casters ? *built.casters : built.mesh;
-  }
+  if (!draw.mesh || detail == Detail::Coarse) return MeshOf(draw);
   const auto turns = GroundTurnsOf(draw.transform);
   if (!turns) return MeshOf(draw);
   const std::pair key(draw.mesh, *turns);

@@ -38,7 +38,6 @@ class WorldPainter {
     GpuMesh mesh;
     std::optional<Vec3> sight;
     int turns = 0;
-    std::optional<GpuMesh> casters;  // For a mesh that casts a shadow.
     int framesUnseen = 0;
   };
 
