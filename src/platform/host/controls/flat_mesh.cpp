@@ -58,7 +58,8 @@ void FlatMesh::AddBox(const ui::Rect& rect, const ui::Rect& area, Colour colour,
                       const ui::Painting::Box& box) {
   const float deepest = std::min(rect.Size().x, rect.Size().y) / 2;
   const float radius = std::min(box.radius, deepest);
-  const int steps = 1 + static_cast<int>(std::sqrt(std::max(radius, 0.0F)) * 1.3F);
+  // Within a third of a pixel of the true curve up to a radius of 20.
+  const int steps = 1 + static_cast<int>(std::sqrt(std::max(radius, 0.0F)) * 0.8F);
   std::vector<Vec2> directions;
   for (int corner = 0; corner < 4; ++corner) {
     for (int step = 0; step <= steps; ++step) {
@@ -68,9 +69,13 @@ void FlatMesh::AddBox(const ui::Rect& rect, const ui::Rect& area, Colour colour,
 
   const auto around = static_cast<std::uint32_t>(directions.size());
   const std::uint32_t start = Count();
+  float lastInset = 0;
   for (const Ring& ring : RingsOf(box)) {
     const std::uint32_t first = Count();
     const float inset = std::min(ring.inset, deepest);
+    // A band that the box is too small to hold would have no width.
+    const bool hasBand = first > start && inset > lastInset;
+    lastInset = inset;
     const float bend = std::max(radius - inset, 0.0F);
     const ui::Rect centres = rect.Grown(-inset - bend);
     for (std::uint32_t i = 0; i < around; ++i) {
@@ -78,7 +83,7 @@ void FlatMesh::AddBox(const ui::Rect& rect, const ui::Rect& area, Colour colour,
       const Vec2 share = (point - rect.min) / rect.Size();
       AddVertex(point, share, area, Mix(colour, box.top, share.y).WithAlpha(colour.a * ring.alpha));
       const std::uint32_t next = first + (i + 1) % around;
-      if (first > start) AddQuad(first + i - around, next - around, next, first + i);
+      if (hasBand) AddQuad(first + i - around, next - around, next, first + i);
     }
   }
   if (box.outline > 0) return;
