@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <glm/common.hpp>
 #include <glm/vec3.hpp>
+
+#include "platform/core/maths.h"
 
 namespace gridwright {
 
@@ -10,5 +14,13 @@ inline constexpr glm::vec3 sunRay{-0.58F, -1, 0.38F};
 // Shadows are flat and lie just above the ground, on paths, yards and kerbs too. What stays below
 // this height casts none.
 inline constexpr float shadowHeight = 0.2F;
+
+// A box grown by the shadow that anything inside it casts on the ground.
+inline Bounds WithShadow(const Bounds& box) {
+  const glm::vec3 reach = glm::vec3(sunRay.x, 0, sunRay.z) * std::max(box.max.y, 0.0F);
+  Bounds grown{glm::min(box.min, box.min + reach), glm::max(box.max, box.max + reach)};
+  grown.min.y = std::min(grown.min.y, 0.0F);
+  return grown;
+}
 
 }  // namespace gridwright

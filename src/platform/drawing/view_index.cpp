@@ -23,13 +23,6 @@ std::uint64_t KeyOf(glm::ivec2 cell) {
 
 Vec3 CentreOf(const Bounds& box) { return (box.min + box.max) * 0.5F; }
 
-Bounds WithShadow(const Bounds& box) {
-  const Vec3 reach = Vec3(sunRay.x, 0, sunRay.z) * std::max(box.max.y, 0.0F);
-  Bounds grown{glm::min(box.min, box.min + reach), glm::max(box.max, box.max + reach)};
-  grown.min.y = std::min(grown.min.y, 0.0F);
-  return grown;
-}
-
 bool FitsACell(const Bounds& box) {
   const Vec3 size = box.max - box.min;
   return std::max(size.x, size.z) <= 2 * cellSize && box.min.y >= lowest && box.max.y <= highest;

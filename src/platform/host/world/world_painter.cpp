@@ -49,10 +49,17 @@ std::optional<int> GroundTurnsOf(const glm::mat4& transform) {
   return QuarterTurnsOf(transform);
 }
 
+float MostSwayOf(const Mesh& mesh) {
+  float most = 0;
+  for (const MeshVertex& vertex : mesh.vertices) most = std::max(most, std::abs(vertex.sway));
+  return most;
+}
+
 }  // namespace
 
-void WorldPainter::Paint(const DrawList& list, const Viewpoint& viewpoint, glm::vec4 background,
+void WorldPainter::Paint(const DrawList& list, const Viewpoint& seenFrom, glm::vec4 background,
                          double seconds, Detail wanted) {
+  viewpoint = seenFrom;
   detail = wanted;
   sight = viewpoint.forward;
   if (detail == Detail::Full) facingSight = sight;
@@ -88,12 +95,12 @@ void WorldPainter::Paint(const DrawList& list, const Viewpoint& viewpoint, glm::
   glBindVertexArray(0);
 }
 
-void WorldPainter::Paint(const Camera& camera, const Viewpoint& viewpoint) {
+void WorldPainter::Paint(const Camera& camera, const Viewpoint& seenFrom) {
   DrawList list;
-  for (const View* view : ViewIndex::Get().InSight(viewpoint, camera.layers)) view->Draw(list);
+  for (const View* view : ViewIndex::Get().InSight(seenFrom, camera.layers)) view->Draw(list);
   const Colour sky = camera.background;
   const float scale = camera.PixelSize().y / (2 * camera.size);
-  Paint(list, viewpoint, Vec4(sky.r, sky.g, sky.b, 1) * sky.a, Clock::Get().Now(),
+  Paint(list, seenFrom, Vec4(sky.r, sky.g, sky.b, 1) * sky.a, Clock::Get().Now(),
         scale < coarseScale ? Detail::Coarse : Detail::Full);
 }
 
@@ -116,11 +123,13 @@ WorldPainter::BuiltMesh& WorldPainter::Built(const DrawList::MeshDraw& draw) {
     if (draw.look->shadow == Shadow::Cast) {
       casters = ShadowCasters(mesh, glm::inverse(glm::mat3(draw.transform)) * sunRay);
     }
-    found = builtMeshes
-                .emplace(draw.recipe,
-                         BuiltMesh{GpuMesh(mesh, sights, casters ? &*casters : nullptr),
-                                   sights.empty() ? std::nullopt : facingSight, turns.value_or(0)})
-                .first;
+    found =
+        builtMeshes
+            .emplace(draw.recipe, BuiltMesh{GpuMesh(mesh, sights, casters ? &*casters : nullptr),
+                                            sights.empty() ? std::nullopt : facingSight,
+                                            turns.value_or(0),
+                                            {{mesh.bounds.min, mesh.bounds.max}, MostSwayOf(mesh)}})
+            .first;
   }
   found->second.framesUnseen = 0;
   return found->second;
@@ -134,9 +143,22 @@ const GpuMesh& WorldPainter::MeshOf(const DrawList::MeshDraw& draw) {
     for (int turns = 0; facingSight && turns < 4; ++turns) {
       sights.push_back(glm::transpose(QuarterTurn(turns)) * *facingSight);
     }
-    found = lastingMeshes.try_emplace(draw.mesh, GpuMesh(*draw.mesh, sights), facingSight).first;
+    const Reach reach{{draw.mesh->bounds.min, draw.mesh->bounds.max}, MostSwayOf(*draw.mesh)};
+    found =
+        lastingMeshes.try_emplace(draw.mesh, GpuMesh(*draw.mesh, sights), facingSight, reach).first;
   }
   return found->second.mesh;
+}
+
+bool WorldPainter::Sees(const DrawList::MeshDraw& draw, bool shadow) {
+  MeshOf(draw);
+  const Reach& reach =
+      draw.mesh ? lastingMeshes.at(draw.mesh).reach : builtMeshes.at(draw.recipe).reach;
+  Bounds box = Transformed(reach.bounds, draw.transform);
+  // A gust carries a corner up to an eighth further than its sway.
+  const float blown = reach.sway * draw.look->sway.strength * 1.125F;
+  box = {box.min - blown, box.max + blown};
+  return viewpoint.Sees(shadow ? WithShadow(box) : box);
 }
 
 const IndexRange& WorldPainter::SurfaceOf(const DrawList::MeshDraw& draw, const GpuMesh& mesh) {
@@ -171,7 +193,7 @@ void WorldPainter::Prepare(const MeshProgram& program, const glm::mat4& transfor
 void WorldPainter::PaintSurface(const DrawList::MeshDraw& draw) {
   const GpuMesh& mesh = MeshOf(draw);
   const IndexRange& range = SurfaceOf(draw, mesh);
-  if (range.Count(detail) == 0) return;
+  if (range.Count(detail) == 0 || !Sees(draw, false)) return;
   Prepare(RecoloursSlots(*draw.look) ? recoloured : plain, draw.transform, *draw.look);
   mesh.Draw(range, detail);
 }
@@ -191,7 +213,7 @@ void WorldPainter::PaintShadows(const DrawList& list) {
   for (const DrawList::MeshDraw& draw : list.meshes) {
     if (draw.look->shadow == Shadow::None || IsTranslucent(*draw.look)) continue;
     const GpuMesh& mesh = CastersOf(draw);
-    if (mesh.Casters().Count(detail) == 0) continue;
+    if (mesh.Casters().Count(detail) == 0 || !Sees(draw, true)) continue;
     Prepare(shadow, draw.transform, *draw.look);
     mesh.Draw(mesh.Casters(), detail);
   }

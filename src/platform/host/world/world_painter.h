@@ -28,21 +28,31 @@ class WorldPainter {
   void Sweep();
 
  private:
+  // Where a mesh's corners may be: within its bounds, give or take how far the wind carries them.
+  struct Reach {
+    Bounds bounds;
+    float sway = 0;
+  };
   // Its triangles that face the camera are kept apart for the sight of the picture in which it was
   // first drawn in full, at each quarter turn, or at the turn of a built mesh.
   struct LastingMesh {
     GpuMesh mesh;
     std::optional<Vec3> sight;
+    Reach reach;
   };
   struct BuiltMesh {
     GpuMesh mesh;
     std::optional<Vec3> sight;
     int turns = 0;
+    Reach reach;
     int framesUnseen = 0;
   };
 
   BuiltMesh& Built(const DrawList::MeshDraw& draw);
   const GpuMesh& MeshOf(const DrawList::MeshDraw& draw);
+  // Whether the picture shows any of the mesh, or with `shadow` of its shadow. A view in sight
+  // may have parts and shadows that are not.
+  bool Sees(const DrawList::MeshDraw& draw, bool shadow);
   // What of the mesh the camera may see from the front.
   const IndexRange& SurfaceOf(const DrawList::MeshDraw& draw, const GpuMesh& mesh);
   const GpuMesh& CastersOf(const DrawList::MeshDraw& draw);
@@ -59,6 +69,8 @@ class WorldPainter {
   // By mesh and by the quarter turns at which it stands.
   std::map<std::pair<const Mesh*, int>, GpuMesh> lastingCasters;
   Ribbons ribbons;
+  // That of the picture being painted.
+  Viewpoint viewpoint{Vec3(0), Quat(1, 0, 0, 0), Vec2(1)};
   Detail detail = Detail::Full;
   Vec3 sight{0};
   // That of the latest picture in full detail, which a new mesh is made ready for.
