@@ -58,7 +58,7 @@ void FlatMesh::AddBox(const ui::Rect& rect, const ui::Rect& area, Colour colour,
                       const ui::Painting::Box& box) {
   const float deepest = std::min(rect.Size().x, rect.Size().y) / 2;
   const float radius = std::min(box.radius, deepest);
-  // Within a third of a pixel of the true curve up to a radius of 20.
+  // Within 0.4 of a pixel of the true curve up to a radius of 20.
   const int steps = 1 + static_cast<int>(std::sqrt(std::max(radius, 0.0F)) * 0.8F);
   std::vector<Vec2> directions;
   for (int corner = 0; corner < 4; ++corner) {
