@@ -49,13 +49,14 @@ std::optional<int> GroundTurnsOf(const glm::mat4& transform) {
   return QuarterTurnsOf(transform);
 }
 
-float MostSwayOf(const Mesh& mesh) {
-  float most = 0;
-  for (const MeshVertex& vertex : mesh.vertices) most = std::max(most, std::abs(vertex.sway));
-  return most;
-}
-
 }  // namespace
+
+WorldPainter::Reach WorldPainter::ReachOf(const Mesh& mesh) {
+  Reach reach{{mesh.bounds.min, mesh.bounds.max}};
+  for (const MeshVertex& vertex : mesh.vertices)
+    reach.sway = std::max(reach.sway, std::abs(vertex.sway));
+  return reach;
+}
 
 void WorldPainter::Paint(const DrawList& list, const Viewpoint& seenFrom, glm::vec4 background,
                          double seconds, Detail wanted) {
@@ -127,8 +128,7 @@ WorldPainter::BuiltMesh& WorldPainter::Built(const DrawList::MeshDraw& draw) {
         builtMeshes
             .emplace(draw.recipe, BuiltMesh{GpuMesh(mesh, sights, casters ? &*casters : nullptr),
                                             sights.empty() ? std::nullopt : facingSight,
-                                            turns.value_or(0),
-                                            {{mesh.bounds.min, mesh.bounds.max}, MostSwayOf(mesh)}})
+                                            turns.value_or(0), ReachOf(mesh)})
             .first;
   }
   found->second.framesUnseen = 0;
@@ -143,9 +143,10 @@ const GpuMesh& WorldPainter::MeshOf(const DrawList::MeshDraw& draw) {
     for (int turns = 0; facingSight && turns < 4; ++turns) {
       sights.push_back(glm::transpose(QuarterTurn(turns)) * *facingSight);
     }
-    const Reach reach{{draw.mesh->bounds.min, draw.mesh->bounds.max}, MostSwayOf(*draw.mesh)};
     found =
-        lastingMeshes.try_emplace(draw.mesh, GpuMesh(*draw.mesh, sights), facingSight, reach).first;
+        lastingMeshes
+            .try_emplace(draw.mesh, GpuMesh(*draw.mesh, sights), facingSight, ReachOf(*draw.mesh))
+            .first;
   }
   return found->second.mesh;
 }

@@ -48,6 +48,7 @@ class WorldPainter {
     int framesUnseen = 0;
   };
 
+  static Reach ReachOf(const Mesh& mesh);
   BuiltMesh& Built(const DrawList::MeshDraw& draw);
   const GpuMesh& MeshOf(const DrawList::MeshDraw& draw);
   // Whether the picture shows any of the mesh, or with `shadow` of its shadow. A view in sight
