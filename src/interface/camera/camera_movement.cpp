@@ -80,7 +80,8 @@ void CameraMovement::FireOnCameraMovedEvent() const {
 // The play area follows the highest rank ever reached, and the camera must reach all of it: the
 // outer buildings are repaired by tapping them.
 void CameraMovement::RankChanged() {
-  areaLimit = CameraMovementAreaData::GetConstraints(HandleRankPointsAndRanks::HighestRankReached());
+  areaLimit =
+      CameraMovementAreaData::GetConstraints(HandleRankPointsAndRanks::HighestRankReached());
 }
 
 Vec2 CameraMovement::DragOffset() const {

@@ -47,8 +47,8 @@ Job Job::Upkeep(IndividualBlock& block) {
 }
 
 Job Job::Upgrade(IndividualBlock& block) {
-  // The countdown and its warehouse are kept on the head of the chain, the one building whose record
-  // never names a predecessor in the same two fields.
+  // The countdown and its warehouse are kept on the head of the chain: the one building whose
+  // record never names a predecessor in the same two fields.
   const BuildingData* head = block.NetworkBuilding();
   while (const BuildingData* predecessor = head->Predecessor()) head = predecessor;
   Job job{.kind = JobKind::Upgrade,

@@ -82,8 +82,8 @@ void HealthBuilding::StartCurrentFlowIfSupplied() {
 }
 
 void HealthBuilding::CheckForHealthAndStartCurrentFlow() {
-  // From the head of the chain, so that whatever this repair joins up lights, also the branches that
-  // were repaired earlier, while another branch may still be broken.
+  // From the head of the chain, so that all that this repair joins up lights, also the branches
+  // repaired earlier, while another branch may still be broken.
   if (const PowerStationWorking* powerhouse = ConnectToPowerhouse()) {
     powerhouse->Object()
         .Get<HealthBuilding>()
