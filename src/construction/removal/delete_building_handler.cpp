@@ -5,6 +5,7 @@
 #include "construction/placement/block_marks.h"
 #include "construction/work_in_progress.h"
 #include "network/health/health_building.h"
+#include "network/power/power_station_working.h"
 #include "network/stock/stock_holder.h"
 #include "network/stock/warehouse_manager.h"
 #include "state/chains/gameobject_sequence_data.h"
@@ -51,14 +52,17 @@ Refusal DeleteBuildingHandler::ProcessDeletionInitiation(IndividualBlock& block)
   BuildingData& building = *block.NetworkBuilding();
   const int chain = building.sequenceOfBuilding;
   const std::vector<BuildingData*> elements = GetElementsToDelete(building);
+  PowerStationWorking* powerhouse = nullptr;
   if (building.Family() != BuildingFamily::WareHouse) {
-    building.Object()
-        .Get<HealthBuilding>()
-        .StopCurrentFlowInMySubSequenceSiblingsParentAndDependent();
+    auto& health = building.Object().Get<HealthBuilding>();
+    health.StopCurrentFlowInMySubSequenceSiblingsParentAndDependent();
+    if (building.Family() != BuildingFamily::PowerStation) powerhouse = health.MyParentPowerhouse();
   }
   // From the far end, so that each building is unlinked while its predecessor still stands.
   std::for_each(elements.rbegin(), elements.rend(), [this](auto* element) { Remove(*element); });
   ResettleChain(chain);
+  // Branches placed after a consumer station go with it, though they did not hang from it.
+  if (powerhouse != nullptr) powerhouse->HandlePowerstationSmoke();
   return Refusal::None;
 }
 

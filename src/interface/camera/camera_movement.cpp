@@ -7,7 +7,6 @@
 #include "platform/drawing/camera.h"
 #include "platform/scene/scene.h"
 #include "state/blocks/individual_block.h"
-#include "state/economy/banks.h"
 #include "state/ranks/handle_rank_points_and_ranks.h"
 #include "state/status/live_process_data_checker.h"
 
@@ -29,7 +28,7 @@ void CameraMovement::Start() {
     if (touch.isSwiping) StopGliding();
   });
 
-  // A demotion leaves the wider rectangle.
+  // A demotion leaves the wider rectangle, and so does a relaunch after it.
   auto& ranks = Find<HandleRankPointsAndRanks>();
   ranks.OnRankRestored.Subscribe(*this, [this] { RankChanged(); });
   ranks.OnRankUpgraded.Subscribe(*this, [this] { RankChanged(); });
@@ -78,8 +77,11 @@ void CameraMovement::FireOnCameraMovedEvent() const {
   if (LiveProcessDataChecker::Get().isReloadProcessComplete) OnCameraMoved.Raise();
 }
 
+// The play area follows the highest rank ever reached, and the camera must reach all of it: the
+// outer buildings are repaired by tapping them.
 void CameraMovement::RankChanged() {
-  areaLimit = CameraMovementAreaData::GetConstraints(RankPointsBank::Get().currentRank);
+  areaLimit =
+      CameraMovementAreaData::GetConstraints(HandleRankPointsAndRanks::HighestRankReached());
 }
 
 Vec2 CameraMovement::DragOffset() const {

@@ -11,7 +11,8 @@ class Frame;
 }
 
 // On the main camera. Moves its parent, the rig: it pans while a finger drags over the world, and
-// glides to blocks tapped near the screen's edge, both within the rectangle of the player's rank.
+// glides to blocks tapped near the screen's edge, both within the rectangle of the highest rank
+// that the player has reached.
 class CameraMovement final : public Component {
  public:
   // Where the rig stands, relative to a block it has in the middle of the screen.

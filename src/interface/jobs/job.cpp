@@ -47,11 +47,14 @@ Job Job::Upkeep(IndividualBlock& block) {
 }
 
 Job Job::Upgrade(IndividualBlock& block) {
-  const BuildingData& building = *block.NetworkBuilding();
+  // The countdown and its warehouse are kept on the head of the chain: the one building whose
+  // record never names a predecessor in the same two fields.
+  const BuildingData* head = block.NetworkBuilding();
+  while (const BuildingData* predecessor = head->Predecessor()) head = predecessor;
   Job job{.kind = JobKind::Upgrade,
-          .block = &block,
-          .type = building.typeOfBuilding,
-          .chain = building.sequenceOfBuilding};
+          .block = &head->GetBlock(),
+          .type = head->typeOfBuilding,
+          .chain = head->sequenceOfBuilding};
   for (const auto& member :
        Find<GameobjectSequenceData>().GetGameobjectSeriesUsingSequence(job.chain)) {
     Include(job, member->typeOfBuilding, &PriceList::GetCostForBuildingInstantiationUpgrade);

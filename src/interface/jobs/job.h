@@ -18,7 +18,7 @@ struct Job {
   static Job ClearTrees(IndividualBlock& block);
   static Job Build(IndividualBlock& block, BuildingType type);
   // These two are for the block's network building: a repair if it is broken and maintenance if it
-  // is not, and the upgrade of its whole chain.
+  // is not, and the upgrade of its whole chain, which is done at the chain's power station.
   static Job Upkeep(IndividualBlock& block);
   static Job Upgrade(IndividualBlock& block);
 

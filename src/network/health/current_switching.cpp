@@ -46,15 +46,14 @@ bool LeadsToConsumer(const BuildingData& building) {
 
 void HealthBuilding::StartCurrentFlowInMySubSequenceSiblingsParentAndDependent() {
   PowerStationWorking* const powerhouse = ConnectToPowerhouse();
-  const Buildings wayBack = GetMyParentSequenceAndMyConsumer();
-  if (powerhouse == nullptr || !AllHealthyChecker(wayBack)) return;
-  Buildings toStart = BuildingsToStart(wayBack);
-  if (!AllHealthyChecker(toStart) || !powerhouse->IfSufficientPowerAvailable()) return;
+  if (powerhouse == nullptr || !HasSoundWayBack()) return;
 
-  // A start on the trunk takes in all that was placed later, also the far end of an older branch.
-  std::erase_if(toStart, [](HealthBuilding* building) {
-    return !AllHealthyChecker(building->GetMyParentSequenceAndMyConsumer());
-  });
+  // A start on the trunk takes in all that was placed later, also the far end of an older branch;
+  // a break anywhere keeps dark only what it cuts off.
+  Buildings toStart = BuildingsToStart(GetMyParentSequenceAndMyConsumer());
+  std::erase_if(toStart, [](HealthBuilding* building) { return !building->CanCarryCurrent(); });
+  if (toStart.empty() || !powerhouse->IfSufficientPowerAvailable()) return;
+
   for (HealthBuilding* building : toStart) building->SwitchOn();
   powerhouse->HandlePowerstationSmoke();
   powerhouse->CoalCoroutine(Current::Started);
@@ -62,12 +61,12 @@ void HealthBuilding::StartCurrentFlowInMySubSequenceSiblingsParentAndDependent()
 
 void HealthBuilding::StopCurrentFlowInMySubSequenceSiblingsParentAndDependent() {
   PowerStationWorking* const powerhouse = ConnectToPowerhouse();
-  Buildings toStop = GetBuildingsDependentOnMe();
-  for (HealthBuilding* sibling : GetMySiblings()) {
-    if (BranchOf(sibling) == BranchOf(this)) AddOnce(toStop, sibling);
+  for (HealthBuilding* building : GetBuildingsHangingFromMe()) building->SwitchOff();
+  // Whatever on the way back fed only what went dark goes dark with it; a fork keeps its other arm.
+  for (HealthBuilding* building : GetMyParentSequenceAndMyConsumer()) {
+    if (building->FeedsOnlyDarkConsumers()) building->SwitchOff();
   }
 
-  for (HealthBuilding* building : toStop) building->SwitchOff();
   if (powerhouse == nullptr) return;
   powerhouse->CoalCoroutine(Current::Stopped);
   powerhouse->HandlePowerstationSmoke();
@@ -83,11 +82,9 @@ void HealthBuilding::StartCurrentFlowIfSupplied() {
 }
 
 void HealthBuilding::CheckForHealthAndStartCurrentFlow() {
-  if (!GetAllGameobjectHealthData()) {
-    StopCurrentFlowInMySubSequenceSiblingsParentAndDependent();
-  } else if (const PowerStationWorking* powerhouse = ConnectToPowerhouse()) {
-    // From the head of the chain: the branches that were repaired earlier have been waiting for
-    // this last repair too.
+  // From the head of the chain, so that all that this repair joins up lights, also the branches
+  // repaired earlier, while another branch may still be broken.
+  if (const PowerStationWorking* powerhouse = ConnectToPowerhouse()) {
     powerhouse->Object()
         .Get<HealthBuilding>()
         .StartCurrentFlowInMySubSequenceSiblingsParentAndDependent();
@@ -129,20 +126,50 @@ HealthBuilding::Buildings HealthBuilding::GetMyParentSequenceAndMyConsumer() {
 }
 
 HealthBuilding::Buildings HealthBuilding::GetBuildingsDependentOnMe() {
-  Buildings dependents{this};
-  if (BranchOf(this) == trunk) {
-    const Buildings siblings = GetMySiblings();
-    const auto own = std::ranges::find(siblings, this);
-    if (own != siblings.end()) dependents.assign(own, siblings.end());
-    return dependents;
-  }
+  if (BranchOf(this) != trunk) return GetBuildingsHangingFromMe();
+  const Buildings siblings = GetMySiblings();
+  const auto own = std::ranges::find(siblings, this);
+  if (own == siblings.end()) return {this};
+  return {own, siblings.end()};
+}
+
+HealthBuilding::Buildings HealthBuilding::GetBuildingsHangingFromMe() {
+  Buildings hanging{this};
   // The list grows while it is walked.
-  for (std::size_t index = 0; index < dependents.size(); ++index) {
-    for (const BuildingData* next : dependents[index]->Data().Successors()) {
-      AddOnce(dependents, HealthOf(*next));
+  for (std::size_t index = 0; index < hanging.size(); ++index) {
+    for (const BuildingData* next : hanging[index]->Data().Successors()) {
+      AddOnce(hanging, HealthOf(*next));
     }
   }
-  return dependents;
+  return hanging;
+}
+
+bool HealthBuilding::HasSoundWayBack() const {
+  for (const BuildingData* at = buildingData; at != nullptr; at = at->Predecessor()) {
+    if (!HealthOf(*at)->IsHealthy()) return false;
+  }
+  return true;
+}
+
+bool HealthBuilding::CanCarryCurrent() {
+  if (!HasSoundWayBack()) return false;
+  // Up to the end of a line that is still being built; otherwise only towards a consumer station
+  // that the current can reach.
+  const Buildings stations = ConsumerStationsFedByMe();
+  return stations.empty() || std::ranges::any_of(stations, &HealthBuilding::HasSoundWayBack);
+}
+
+bool HealthBuilding::FeedsOnlyDarkConsumers() {
+  const Buildings stations = ConsumerStationsFedByMe();
+  return !stations.empty() && std::ranges::none_of(stations, &HealthBuilding::IsCurrentFlowing);
+}
+
+HealthBuilding::Buildings HealthBuilding::ConsumerStationsFedByMe() {
+  Buildings stations = GetBuildingsHangingFromMe();
+  std::erase_if(stations, [](const HealthBuilding* building) {
+    return building->Data().Family() != BuildingFamily::ConsumerStation;
+  });
+  return stations;
 }
 
 HealthBuilding::Buildings HealthBuilding::BuildingsToStart(const Buildings& wayBack) {

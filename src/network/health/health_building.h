@@ -43,15 +43,17 @@ class HealthBuilding final : public Component {
   // Lost at every step of wear while the building stands broken.
   int RankPointsToDelete() const;
 
-  // Switches on this building's branch and all that hangs after it, unless one of those or of the
-  // buildings on the way back is broken, or the power station is overloaded.
+  // Switches on this building's branch and all that hangs after it, unless the way back from here
+  // is broken or the power station is overloaded. A break further on keeps dark only what it cuts
+  // off from the power station.
   void StartCurrentFlowInMySubSequenceSiblingsParentAndDependent();
-  // Switches off this building's branch and all that hangs after it.
+  // Switches off this building and all that hangs after it, and what on the way back fed nothing
+  // else that is live.
   void StopCurrentFlowInMySubSequenceSiblingsParentAndDependent();
   // The ordinary start of a consumer station: only if power and coal suffice. It makes this attempt
   // by itself a second after it is built, rebuilt or reloaded.
   void StartCurrentFlowIfSupplied();
-  // Starts the chain if all of it is healthy; otherwise stops the current from here.
+  // After a repair: starts the chain from its power station, lighting all that is joined up again.
   void CheckForHealthAndStartCurrentFlow();
   // Whether every building of the chain is healthy.
   bool GetAllGameobjectHealthData() const;
@@ -81,6 +83,14 @@ class HealthBuilding final : public Component {
   // This building first, the power station last.
   Buildings GetMyParentSequenceAndMyConsumer();
   Buildings GetBuildingsDependentOnMe();
+  // This building first, then all that is linked after it, branches included.
+  Buildings GetBuildingsHangingFromMe();
+  // Every building from here back to the power station is healthy.
+  bool HasSoundWayBack() const;
+  // A sound way back, and a consumer station after it that has one too, or none at all yet.
+  bool CanCarryCurrent();
+  bool FeedsOnlyDarkConsumers();
+  Buildings ConsumerStationsFedByMe();
   Buildings BuildingsToStart(const Buildings& wayBack);
   // Also makes a consumer station known to its power station.
   PowerStationWorking* ConnectToPowerhouse();

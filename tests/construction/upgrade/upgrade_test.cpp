@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "construction/upgrade/building_upgrade.h"
+#include "interface/canvases/block_canvases.h"
+#include "interface/jobs/job.h"
 #include "network/stock/stock_holder.h"
 #include "state/chains/gameobject_sequence_data.h"
 #include "state/economy/banks.h"
@@ -127,6 +131,79 @@ TEST_F(Upgrade, OfAWarehouseIsDoneAtOnceAndKeepsItsStock) {
   EXPECT_EQ(SpecialTokenBank::Get().balance, keys - 7);
   EXPECT_EQ(Player::StockAt({0, 2}).currentStock, stock);
   EXPECT_GT(Player::StockAt({0, 2}).totalCapacity, capacity);
+}
+
+// A power station on a corner plot feeds a substation on either side of the corner, and the pole in
+// the corner touches both: only its own record says which of them it hangs from.
+constexpr GridCoordinate cornerStation{8, 0};
+constexpr GridCoordinate cornerPole{9, -1};
+
+void PlaceCornerChain() {
+  RepairEverything();
+  Place({{PowerStationL1, cornerStation},
+         {SubStationL1, {8, -1}},
+         {SubStationL1, {9, 0}},
+         {PowerLineL1, cornerPole},
+         {PowerLineL1, {7, -1}},
+         {SubStationL1, {6, -1}},
+         {ConsumerMineL1, {6, 0}},
+         {ConsumerL1, {6, 0}}});
+}
+
+TEST(CornerChain, KeepsEveryLinkWhereverAPaidUpgradeIsCutOrFinished) {
+  const struct {
+    const char* moment;
+    std::function<void(Player&, GridCoordinate site)> waitFor;
+    // A van that had not arrived brings nothing back.
+    int level;
+  } cuts[] = {
+      {"the van on its way", [](Player& player, GridCoordinate) { player.Wait(1); }, 1},
+      {"the countdown",
+       [](Player& player, GridCoordinate site) {
+         player.WaitUntil([site] { return RecordAt(site).isTimerActive; }, "the countdown");
+         player.Wait(3);
+       },
+       2},
+      {"the rebuilding",
+       [](Player& player, GridCoordinate) {
+         player.WaitUntil([] { return DataAt(cornerStation).myLevel == 2; }, "the rebuilding");
+       },
+       2},
+      {"nothing", [](Player& player, GridCoordinate) { player.WaitUntilVansAreHome(); }, 2}};
+  for (const auto& [moment, waitFor, level] : cuts) {
+    for (const GridCoordinate orderedAt : {cornerStation, cornerPole}) {
+      Player player(StarterTown());
+      PlaceCornerChain();
+      player.Wait(1.5);
+      ASSERT_TRUE(RecordAt(cornerPole).isDataAdded);
+      Player::StockAt({0, 2}).AddToCurrentStockProperty(stock);
+      GameMoneyBank::Get().balance = 50000000;
+      const std::map<std::string, std::string> links = DescribeLinks();
+
+      // The action menu offers the upgrade on the power station alone, but wherever the order is
+      // given, the countdown that a relaunch goes on with is the power station's.
+      const Job job = Job::Upgrade(Player::BlockAt(orderedAt));
+      const GridCoordinate site = job.block->Coordinates();
+      if (orderedAt == cornerStation) {
+        player.Upgrade(cornerStation, Pay::Money);
+      } else {
+        player.LookAt(site);
+        InstantiateGmskCanvas(job);
+        player.Wait(0.3);
+        player.PressPay(site, Pay::Money);
+        player.PickWarehouse();
+      }
+      waitFor(player, site);
+      player.Relaunch();
+      player.WaitUntilVansAreHome();
+      player.Relaunch();
+      EXPECT_EQ(DescribeLinks(), links) << moment << " after an order at " << BlockName(orderedAt);
+      for (const GridCoordinate cell : {cornerStation, cornerPole}) {
+        EXPECT_EQ(DataAt(cell).myLevel, level)
+            << moment << " after an order at " << BlockName(orderedAt);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/drawing/camera.h"
 #include "platform/scene/scene.h"
 #include "playtest/player.h"
+#include "state/economy/banks.h"
 #include "state/ranks/handle_rank_points_and_ranks.h"
 #include "state/tuning/game_data_misc.h"
 
@@ -13,6 +14,11 @@ namespace gridwright {
 namespace {
 
 Vec3 RigPosition() { return Find<CameraMovement>().Rig().Position(); }
+
+float FarthestEast(Player& player) {
+  for (int drags = 0; drags < 6; ++drags) player.Drag({900, 300}, {400, 300}, 20);
+  return RigPosition().x;
+}
 
 TEST(Touch, TenPixelsOnEitherAxisMakeASwipe) {
   Player player(StarterTown());
@@ -25,19 +31,35 @@ TEST(Touch, TenPixelsOnEitherAxisMakeASwipe) {
 
 TEST(CameraRig, StopsAtTheRanksLimitsWhichARelaunchKeeps) {
   Player player(StarterTown());
-  const auto farthestEast = [&] {
-    for (int drags = 0; drags < 6; ++drags) player.Drag({900, 300}, {400, 300}, 20);
-    return RigPosition().x;
-  };
-  EXPECT_EQ(farthestEast(), 50);
+  EXPECT_EQ(FarthestEast(player), 50);
 
   // Well past the threshold: the dark industry costs points every second.
   Find<HandleRankPointsAndRanks>().AddToRankPointsBank(GameDataMisc::Get().rankPointsReq[2] +
                                                        10000);
   player.NextFrame();
   player.Relaunch();
-  EXPECT_EQ(farthestEast(), 230);
+  EXPECT_EQ(FarthestEast(player), 230);
   EXPECT_EQ(RigPosition().y, 25);
+}
+
+TEST(CameraRig, StillReachesTheWholePlayAreaAfterAFallInRankAndARelaunch) {
+  Player player(StarterTown());
+  const auto& thresholds = GameDataMisc::Get().rankPointsReq;
+  Find<HandleRankPointsAndRanks>().AddToRankPointsBank(thresholds[2] + 10000);
+  player.NextFrame();
+  const struct {
+    Ranks rank;
+    int points;
+  } steps[] = {{Ranks::Trainee, 0}, {Ranks::Junior_Engineer, (thresholds[1] + thresholds[2]) / 2}};
+  for (const auto& [rank, points] : steps) {
+    auto& ranks = Find<HandleRankPointsAndRanks>();
+    ranks.SubToRankPointsBank(RankPointsBank::Get().balance);
+    ranks.AddToRankPointsBank(points);
+    player.NextFrame();
+    player.Relaunch();
+    ASSERT_EQ(RankPointsBank::Get().currentRank, rank);
+    EXPECT_EQ(FarthestEast(player), 230) << NameOf(rank);
+  }
 }
 
 TEST(CameraRig, GlidesToABlockTappedNearTheEdgeOnly) {

@@ -1,3 +1,4 @@
+#include "flow/tutorial/lesson_cells.h"
 #include "network/current/current_flow.h"
 #include "state/economy/price_list.h"
 #include "support/network_town.h"
@@ -62,15 +63,38 @@ TEST_F(Health, NoCurrentPassesABrokenBuildingOnTheWayBack) {
   }
 }
 
-TEST_F(Health, TheLastRepairLightsEveryBranch) {
+TEST_F(Health, EachRepairLightsWhatItJoinsUpWhileAnotherBranchIsStillBroken) {
   AddBothBranches();
   for (const GridCoordinate cell : {fork, eastPole, westPole}) WearOut(cell);
-  for (const GridCoordinate cell : {fork, eastPole, westPole}) {
-    EXPECT_FALSE(IsLive(eastConsumer));
-    player.Repair(cell, Pay::Keys);
+  const struct {
+    GridCoordinate repaired;
+    bool isEastLive;
+    bool isWestLive;
+  } steps[] = {{eastPole, false, false}, {fork, true, false}, {westPole, true, true}};
+  for (const auto& [repaired, isEastLive, isWestLive] : steps) {
+    player.Repair(repaired, Pay::Keys);
     player.WaitUntilVansAreHome();
+    EXPECT_EQ(IsLive(eastConsumer), isEastLive) << BlockName(repaired);
+    EXPECT_EQ(IsLive(westConsumer), isWestLive) << BlockName(repaired);
+    EXPECT_EQ(WiresGlow(eastPole), isEastLive) << BlockName(repaired);
   }
-  EXPECT_TRUE(IsLive(eastConsumer) && IsLive(westConsumer) && WiresGlow(fork));
+}
+
+TEST(FirstLayoutChain, StaysDarkUntilAllFourBreaksAreRepaired) {
+  using namespace lesson_cells;
+  const std::vector<GridCoordinate> nearFirst{powerStation, subStation1, powerLine, subStation2};
+  for (const bool isFromTheFarEnd : {false, true}) {
+    Player player(StarterTown());
+    std::vector<GridCoordinate> repairs = nearFirst;
+    if (isFromTheFarEnd) std::ranges::reverse(repairs);
+    for (const GridCoordinate cell : repairs) {
+      const std::vector<HealthBuilding*> chain = FindAll<HealthBuilding>();
+      EXPECT_TRUE(std::ranges::none_of(chain, &HealthBuilding::IsCurrentFlowing))
+          << "before " << BlockName(cell);
+      Player::HealthAt(cell).Repair(Pay::Free);
+    }
+    EXPECT_TRUE(Player::HealthAt(industry).IsCurrentFlowing());
+  }
 }
 
 TEST_F(Health, AcceptedMaintenanceIsDoneAtHalfTheBuildPriceAfterHealthLeavesTheBand) {
@@ -121,6 +145,48 @@ TEST_F(Health, AStartOnTheTrunkDoesNotJumpABreakInABranch) {
   player.Wait(settle);
   EXPECT_TRUE(IsLive(eastConsumer));
   EXPECT_FALSE(IsLive(branchConsumer));
+}
+
+// The trunk runs to the consumer station at 7,0; a branch leaves its last substation for 8,2.
+class TrunkAndBranch : public NetworkTown {
+ protected:
+  static constexpr GridCoordinate branchPole{8, -1};
+  static constexpr GridCoordinate branchConsumer{8, 2};
+
+  void PlaceTrunk() {
+    using enum BuildingType;
+    player.SetPowerLevel(station, 2);
+    Place(PowerLineL1, eastPole);
+    Place(SubStationL1, eastEnd);
+    Place(ConsumerMineL1, eastConsumer);
+    Place(ConsumerL1, eastConsumer);
+  }
+
+  void PlaceBranch() {
+    using enum BuildingType;
+    Place(PowerLineL1, branchPole);
+    for (const int y : {-1, 0, 1}) Place(PowerLineL1, {9, y});
+    Place(SubStationL1, {9, 2});
+    Place(ConsumerMineL1, branchConsumer);
+    Place(ConsumerL1, branchConsumer);
+  }
+};
+
+TEST_F(TrunkAndBranch, ABranchBrokenAfterTheTrunkWasLitLeavesTheTrunkLitAfterARelaunch) {
+  PlaceTrunk();
+  player.Wait(settle);
+  PlaceBranch();
+  player.Wait(settle);
+  EXPECT_TRUE(IsLive(branchConsumer));
+  WearOut({9, 0});
+  EXPECT_TRUE(IsLive(eastConsumer));
+  EXPECT_FALSE(IsLive(branchConsumer));
+
+  player.NextFrame();
+  player.Relaunch();
+  player.Wait(settle);
+  EXPECT_TRUE(IsLive(eastConsumer) && WiresGlow(eastEnd));
+  EXPECT_FALSE(IsLive(branchConsumer) || IsLive({9, 1}));
 }
 
 }  // namespace

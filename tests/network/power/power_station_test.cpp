@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "network/power/power_station_working.h"
 #include "platform/drawing/smoke.h"
 #include "support/network_town.h"
@@ -64,6 +66,31 @@ TEST_F(PowerStation, SliderCuresAnOverloadBeforeAndAfterTheCurrentFails) {
   player.SetPowerLevel(station, 3);
   EXPECT_TRUE(IsLive(eastConsumer) && IsLive(westConsumer));
   EXPECT_EQ(LookOf(station), LookState::Default);
+}
+
+TEST_F(PowerStation, CoalAndTheSliderRelightTheSoundBranchBesideABrokenOne) {
+  AddBothBranches();
+  WearOut(westPole);
+  SpecialTokenBank::Get().balance = 1000;
+  const std::function<void()> failures[] = {
+      [&] {
+        Player::StockAt(station).SubFromCurrentStockProperty(Coal());
+        player.Wait(10);
+      },
+      [&] { player.SetPowerLevel(station, 1); }};
+  const std::function<void()> cures[] = {[&] { player.Refill(station, 50); },
+                                         [&] { player.SetPowerLevel(station, 2); }};
+  for (int index = 0; index < 2; ++index) {
+    failures[index]();
+    EXPECT_FALSE(IsLive(eastConsumer) || Smokes()) << index;
+    cures[index]();
+    player.Wait(1);
+    EXPECT_TRUE(IsLive(eastConsumer) && Smokes()) << index;
+    EXPECT_FALSE(IsLive(westConsumer)) << index;
+    EXPECT_EQ(LookOf(station), LookState::Default) << index;
+  }
+  // The broken branch's station still counts.
+  EXPECT_EQ(CoalBurntIn(30), 3 * 2 * coalPerConsumer);
 }
 
 TEST_F(PowerStation, ComesBackWithItsCoalPowerLevelAndCurrent) {

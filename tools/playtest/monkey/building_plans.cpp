@@ -30,9 +30,20 @@ void Consider(std::vector<BuildingPlan>& plans, const IndividualBlock& block, Bu
   const bool isClearable =
       record.isTrees &&
       (IsConsumerBuilding(type) || FamilyOf(type) == PowerStation || FamilyOf(type) == WareHouse);
-  if (isClearable || CheckSite(block, type).refusal == Refusal::None) {
-    plans.push_back({type, record.coordinates, weight});
-  }
+  if (!isClearable && CheckSite(block, type).refusal != Refusal::None) return;
+  // Where a pole or substation touches two that could feed it, only its record tells them apart.
+  const auto feeders = std::ranges::count_if(block.EdgeNeighbours(), [type](const auto* next) {
+    return next->NetworkBuilding() != nullptr && CanHangFrom(type, *next);
+  });
+  plans.push_back({type, record.coordinates, feeders >= 2 ? 4 * weight : weight});
+}
+
+// A plot in the corner of an electric strip: a power station there may feed a substation on
+// either side, and a pole between them touches both.
+bool IsCorner(const IndividualBlock& plot) {
+  return std::ranges::count_if(plot.EdgeNeighbours(), [](const IndividualBlock* next) {
+           return next->thisBlockData.isElecBlock;
+         }) >= 2;
 }
 
 void PlanFrom(std::vector<BuildingPlan>& plans, const BuildingData& building,
@@ -53,12 +64,15 @@ void PlanFrom(std::vector<BuildingPlan>& plans, const BuildingData& building,
 }
 
 // A plot within a short drive of the middle of the town, or now and then anywhere.
-const IndividualBlock* AnyPlot(RandomSequence& dice) {
+const IndividualBlock* AnyPlot(RandomSequence& dice, bool isCornerWanted) {
   const GridArea area = dice.Chance(0.9F) ? GridArea{{-9, -5}, {10, 7}} : PlayArea();
   for (int attempt = 0; attempt < 50; ++attempt) {
     const IndividualBlock* const block =
         Find<Grid>().BlockAt(area.CellAt(dice.Whole(0, static_cast<int>(area.CellCount()))));
-    if (block != nullptr && block->thisBlockData.isBuildingBlock) return block;
+    if (block != nullptr && block->thisBlockData.isBuildingBlock &&
+        (!isCornerWanted || IsCorner(*block))) {
+      return block;
+    }
   }
   return nullptr;
 }
@@ -71,7 +85,8 @@ std::vector<BuildingPlan> BuildingPlans(RandomSequence& dice) {
   const bool isShortOfVans = FindAll<WarehouseGarage>().size() < 5;
   for (const auto& [family, weight] :
        {std::pair{PowerStation, 25}, std::pair{WareHouse, isShortOfVans ? 80 : 2}}) {
-    if (const IndividualBlock* plot = AnyPlot(dice)) {
+    const bool isCornerWanted = family == PowerStation && dice.Chance(0.3F);
+    if (const IndividualBlock* plot = AnyPlot(dice, isCornerWanted)) {
       Consider(plans, *plot, TypeOf(family, AnyLevel(dice)), weight);
     }
   }

@@ -39,7 +39,7 @@ class Monkey {
   void TendStock();
   void SetPower();
   void HeedTheGuide();
-  void PayAndSend(GridCoordinate cell, const Job& job);
+  void PayAndSend(GridCoordinate cell, const Job& job, Pay pay);
   // Luck, which comes without a finger: twenty minutes would otherwise earn and wear out too
   // little.
   void Windfall();

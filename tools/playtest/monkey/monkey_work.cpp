@@ -1,6 +1,7 @@
 // The moves that the monkey makes on purpose.
 #include <algorithm>
 
+#include "construction/placement/placement_rules.h"
 #include "construction/upgrade/building_upgrade.h"
 #include "flow/tutorial/guide.h"
 #include "interface/canvases/duo_canvas.h"
@@ -38,6 +39,21 @@ std::vector<GridCoordinate> CellsOf(Test test) {
   return cells;
 }
 
+// Only its own record says which of the two it hangs from.
+bool HasPoleBetweenTwoOfItsChain(int chain) {
+  for (const BuildingData* member : FindAll<BuildingData>()) {
+    if (member->sequenceOfBuilding != chain || member->Family() != PowerLine) continue;
+    const auto feeders = std::ranges::count_if(
+        member->GetBlock().EdgeNeighbours(), [chain](const IndividualBlock* neighbour) {
+          const BuildingData* const other = neighbour->NetworkBuilding();
+          return other != nullptr && other->sequenceOfBuilding == chain &&
+                 CanFeed(other->Family(), PowerLine);
+        });
+    if (feeders >= 2) return true;
+  }
+  return false;
+}
+
 void RequireAVanFor(const Job& job) {
   const auto canSupply = [&](const StockHolder& holder) {
     return !holder.IsPowerHouse() && !holder.IfIsWarehouseBusy() &&
@@ -53,7 +69,7 @@ void Monkey::Build() {
   const Job job = Job::Build(Player::BlockAt(plan.cell), plan.type);
   RequireAVanFor(job);
   player.Offer(plan.type, plan.cell);
-  PayAndSend(plan.cell, job);
+  PayAndSend(plan.cell, job, AnyPay());
 }
 
 void Monkey::Repair() {
@@ -63,21 +79,31 @@ void Monkey::Repair() {
 }
 
 void Monkey::Upgrade() {
-  const GridCoordinate cell = AnyOf(CellsOf<HealthBuilding>([](const HealthBuilding& health) {
-    const BuildingData& building = health.Data();
-    return building.Family() == PowerStation && building.myLevel < HighestLevel(PowerStation) &&
-           building.GetBlock().thisBlockData.isChainComplete && health.GetAllGameobjectHealthData();
-  }));
+  const std::vector<GridCoordinate> cells =
+      CellsOf<HealthBuilding>([](const HealthBuilding& health) {
+        const BuildingData& building = health.Data();
+        return building.Family() == PowerStation && building.myLevel < HighestLevel(PowerStation) &&
+               building.GetBlock().thisBlockData.isChainComplete &&
+               health.GetAllGameobjectHealthData();
+      });
+  // Such a chain, paid with money, keeps a countdown and a pole's predecessor apart over a quit.
+  std::vector<GridCoordinate> tangled = cells;
+  std::erase_if(tangled, [](GridCoordinate cell) {
+    return !HasPoleBetweenTwoOfItsChain(Player::HealthAt(cell).Data().sequenceOfBuilding);
+  });
+  const bool isTangled = !tangled.empty() && dice.Chance(0.75F);
+  const GridCoordinate cell = AnyOf(isTangled ? tangled : cells);
   const Job job = Job::Upgrade(Player::BlockAt(cell));
   RequireAVanFor(job);
   player.OpenActions(cell);
   player.Press(*Find<DuoCanvas>().upgradeButton);
   player.Wait(0.3);
-  PayAndSend(cell, job);
+  if (isTangled) ++tally["orders to upgrade a chain with a pole between two of its buildings"];
+  PayAndSend(cell, job, isTangled ? Pay::Money : AnyPay());
 }
 
 // Between any two steps the monkey may hesitate, fiddle, or leave it at that.
-void Monkey::PayAndSend(GridCoordinate cell, const Job& job) {
+void Monkey::PayAndSend(GridCoordinate cell, const Job& job, Pay pay) {
   const auto goesOn = [this] {
     if (dice.Chance(0.1F)) Dawdle();
     if (dice.Chance(0.04F)) PressAnything();
@@ -87,7 +113,7 @@ void Monkey::PayAndSend(GridCoordinate cell, const Job& job) {
     return !givesUp;
   };
   if (!goesOn()) return;
-  player.PressPay(cell, AnyPay());
+  player.PressPay(cell, pay);
   if (!job.NeedsVan()) return;
   std::vector<Handle<WarehouseStackPrefab>> entries = player.WaitForPicker().Entries();
   std::erase_if(entries, [](const auto& entry) { return !entry->isStocked; });
