@@ -1,8 +1,11 @@
 #include "flow/reload/set_buildings_on_reload_game.h"
 
 #include "flow/reload/fast_instantiate_on_reload.h"
+#include "flow/reload/loading_screen_manager.h"
 #include "flow/reload/settle_saved_maps.h"
 #include "flow/replay/waiting_timers_handling_on_reload.h"
+#include "interface/messages/dialogue_box_handler.h"
+#include "interface/messages/dialogues_data.h"
 #include "interface/sound/audio_manager.h"
 #include "platform/core/log.h"
 #include "state/blocks/block_pre_processor.h"
@@ -58,8 +61,9 @@ Routine SetBuildingsOnReloadGame::Reload() {
                      Find<WareHouseData>().indivWareHouseDataDict);
   totalBuildingsToBuild = static_cast<int>(town.size());
   RestoreTrees(town);
-  co_await RebuildAll(town);
-  SettleSavedMaps();
+  std::vector<SavedBuilding> unrebuilt;
+  co_await RebuildAll(town, unrebuilt);
+  SettleSavedMaps(unrebuilt);
   Find<HandleRankPointsAndRanks>().HandleRanksAccToRankPoints();
   replay.HandleTimerOfBuildingsAndRepair();
 
@@ -67,9 +71,20 @@ Routine SetBuildingsOnReloadGame::Reload() {
   LiveProcessDataChecker::Get().isReloadProcessComplete = true;
   OnReloaded.Raise();
   Find<AudioManager>().Play("InGame", Looping::Yes);
+  if (!unrebuilt.empty()) Run(TellOfUnrebuilt());
 }
 
-Routine SetBuildingsOnReloadGame::RebuildAll(std::vector<SavedBuilding> town) {
+// Once the overlay has gone and the message line is free, so that it is read.
+Routine SetBuildingsOnReloadGame::TellOfUnrebuilt() {
+  co_await Until([] {
+    const auto* line = TryFind<DialogueBoxHandler>();
+    return TryFind<LoadingScreenManager>() == nullptr && (line == nullptr || !line->IsBusy());
+  });
+  ShowMessage(DialoguesData::Get().townNotRebuiltText);
+}
+
+Routine SetBuildingsOnReloadGame::RebuildAll(std::vector<SavedBuilding> town,
+                                             std::vector<SavedBuilding>& unrebuilt) {
   const std::size_t buildingsPerPause = 1 + town.size() / mostPauses;
   std::size_t rebuilt = 0;
   // Sound files need one pass. Without the chain lists, a building may come before its predecessor.
@@ -86,8 +101,9 @@ Routine SetBuildingsOnReloadGame::RebuildAll(std::vector<SavedBuilding> town) {
     town = std::move(left);
   }
   for (const SavedBuilding& lost : town) {
-    LogWarning("The saved {} cannot be rebuilt", BuildingName(lost.type, lost.cell));
+    LogWarning("The saved {} cannot be rebuilt, and is kept", BuildingName(lost.type, lost.cell));
   }
+  unrebuilt = std::move(town);
 }
 
 }  // namespace gridwright

@@ -9,7 +9,8 @@
 namespace gridwright {
 
 // Rebuilds the saved town on every launch, and then lets play begin. It always finishes: what
-// cannot be rebuilt is logged and dropped. No save file changes until the town stands.
+// cannot be rebuilt is logged, kept in the save files for a later launch, and told to the player.
+// No save file changes until the town stands.
 class SetBuildingsOnReloadGame final : public Component {
  public:
   // After the load.
@@ -23,7 +24,9 @@ class SetBuildingsOnReloadGame final : public Component {
 
  private:
   Routine Reload();
-  static Routine RebuildAll(std::vector<SavedBuilding> town);
+  Routine TellOfUnrebuilt();
+  // Leaves in `unrebuilt` what could not be put back.
+  static Routine RebuildAll(std::vector<SavedBuilding> town, std::vector<SavedBuilding>& unrebuilt);
 };
 
 }  // namespace gridwright

@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "interface/messages/dialogue_box_handler.h"
+#include "network/stock/stock_holder.h"
+#include "state/saves/files/decode.h"
+#include "state/saves/files/encode.h"
+#include "state/saves/files/save_files.h"
+#include "support/bare_launch.h"
+#include "support/town.h"
+
+namespace gridwright {
+namespace {
+
+using enum BuildingType;
+
+constexpr GridCoordinate hotelBranchPole{4, -1};
+
+// The first layout and a forked chain, with a worn pole and a filled warehouse.
+class DamagedTown : public testing::Test {
+ protected:
+  DamagedTown() {
+    BareLaunch launch(disk);
+    launch.RunUntilTheTownStands();
+    PlaceForkedChain();
+    Player::HealthAt(hotelBranchPole).SetHealth(400);
+    Player::StockAt({0, 2}).AddToCurrentStockProperty(33);
+    launch.RunFor(0.5);
+    links = DescribeLinks();
+    fullLinks = Links();
+  }
+
+  // A later version of the map has made a plot of the pole's block.
+  static void ChangeTheMapUnderThePole() {
+    Block& record = RecordAt(hotelBranchPole);
+    record.isElecBlock = false;
+    record.isBuildingBlock = true;
+  }
+
+  // Within the time that it takes to read it.
+  static bool IsToldOfTheLoss(BareLaunch& launch) {
+    for (int frame = 0; frame < 900; ++frame) {
+      if (Find<DialogueBoxHandler>().Text().find("could not be rebuilt") != std::string::npos) {
+        return true;
+      }
+      launch.RunFrame();
+    }
+    return false;
+  }
+
+  // By building name: its predecessor and successors.
+  static std::map<std::string, std::string> Links() {
+    auto town = DescribeLinks();
+    for (auto& [name, text] : town) text.erase(0, std::min(text.find(" from"), text.find(" to")));
+    return town;
+  }
+
+  FakeDisk disk;
+  std::map<std::string, std::string> links;
+  std::map<std::string, std::string> fullLinks;
+};
+
+TEST_F(DamagedTown, WhatTheMapNoLongerAllowsIsKeptUntilItDoesAgain) {
+  {
+    BareLaunch launch(disk);
+    ChangeTheMapUnderThePole();
+    launch.RunUntilTheTownStands();
+    // What does not hang from the pole stands, with its links.
+    auto without = fullLinks;
+    for (const char* lost : {"PowerLine_4,-1", "SubStation_3,-1", "ConsumerStation_3,0"}) {
+      EXPECT_EQ(without.erase(lost), 1U) << lost;
+    }
+    without["SubStation_5,-1"] = " from PowerStation_5,0 to PowerLine_6,-1";
+    EXPECT_EQ(Links(), without);
+    EXPECT_EQ(Player::BuildingAt({3, 0}), ConsumerHotelL1);
+    EXPECT_TRUE(IsToldOfTheLoss(launch));
+    // Play goes on, and saves, without losing what was kept.
+    Player::StockAt({0, 2}).AddToCurrentStockProperty(1);
+    launch.RunFor(6);
+  }
+  {
+    BareLaunch launch(disk);
+    ChangeTheMapUnderThePole();
+    launch.RunUntilTheTownStands();
+    EXPECT_EQ(Player::BlockAt(hotelBranchPole).NetworkBuilding(), nullptr);
+  }
+  BareLaunch launch(disk);
+  launch.RunUntilTheTownStands();
+  EXPECT_EQ(DescribeLinks(), links);
+  EXPECT_EQ(Player::HealthAt(hotelBranchPole).GetHealth(), 400);
+  EXPECT_FALSE(IsToldOfTheLoss(launch));
+}
+
+TEST_F(DamagedTown, ABuildingOnTheBlockOfOneThatWasKeptTakesItsPlace) {
+  {
+    BareLaunch launch(disk);
+    ChangeTheMapUnderThePole();
+    launch.RunUntilTheTownStands();
+    // From the first chain this time, over the pole that the fixture's town has on 2,-1.
+    Place({{PowerLineL1, {2, -1}}, {SubStationL1, {3, -1}}});
+    launch.RunFor(0.5);
+  }
+  BareLaunch launch(disk);
+  launch.RunUntilTheTownStands();
+  EXPECT_EQ(DataAt({3, -1}).Predecessor(), &DataAt({2, -1}));
+  EXPECT_EQ(DataAt({3, -1}).sequenceOfBuilding, DataAt({-1, 0}).sequenceOfBuilding);
+  EXPECT_EQ(Player::BuildingAt(hotelBranchPole), PowerLineL1);
+  EXPECT_EQ(Player::HealthAt(hotelBranchPole).GetHealth(), 400);
+  // The hotel's station hung from the substation that was taken, and is still kept.
+  EXPECT_EQ(Player::BlockAt({3, 0}).NetworkBuilding(), nullptr);
+  int listings = 0;
+  const ChainNamesMap chains = *SaveDataDictionary3::LoadData();
+  for (const auto& [chain, names] : chains) {
+    listings += static_cast<int>(std::ranges::count(names, "SubStation_3,-1"));
+  }
+  EXPECT_EQ(listings, 1);
+}
+
+TEST_F(DamagedTown, AWrongFlagInABlockRecordCostsNothing) {
+  BlockMap blocks;
+  Decode(disk.files.contents.at(SaveDataDictionary::Name()), blocks);
+  for (const GridCoordinate cell : {GridCoordinate{5, 0}, hotelBranchPole, {7, 0}}) {
+    for (std::size_t flag = 0; flag < BlockToSave().bools.size(); ++flag) {
+      SCOPED_TRACE(BlockName(cell) + " flag " + std::to_string(flag));
+      FakeDisk damaged;
+      damaged.files.contents = disk.files.contents;
+      BlockMap changed = blocks;
+      changed.Find(Vector2Serialized::Of(cell))->bools.at(flag) ^= true;
+      damaged.files.contents[SaveDataDictionary::Name()] = Encode(changed);
+
+      BareLaunch launch(damaged);
+      launch.RunUntilTheTownStands();
+      EXPECT_EQ(DescribeLinks(), links);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace gridwright
