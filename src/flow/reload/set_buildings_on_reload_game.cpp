@@ -1,11 +1,8 @@
 #include "flow/reload/set_buildings_on_reload_game.h"
 
 #include "flow/reload/fast_instantiate_on_reload.h"
-#include "flow/reload/loading_screen_manager.h"
 #include "flow/reload/settle_saved_maps.h"
 #include "flow/replay/waiting_timers_handling_on_reload.h"
-#include "interface/messages/dialogue_box_handler.h"
-#include "interface/messages/dialogues_data.h"
 #include "interface/sound/audio_manager.h"
 #include "platform/core/log.h"
 #include "state/blocks/block_pre_processor.h"
@@ -63,6 +60,7 @@ Routine SetBuildingsOnReloadGame::Reload() {
   RestoreTrees(town);
   std::vector<SavedBuilding> unrebuilt;
   co_await RebuildAll(town, unrebuilt);
+  unrebuiltCount = static_cast<int>(unrebuilt.size());
   SettleSavedMaps(unrebuilt);
   Find<HandleRankPointsAndRanks>().HandleRanksAccToRankPoints();
   replay.HandleTimerOfBuildingsAndRepair();
@@ -71,16 +69,6 @@ Routine SetBuildingsOnReloadGame::Reload() {
   LiveProcessDataChecker::Get().isReloadProcessComplete = true;
   OnReloaded.Raise();
   Find<AudioManager>().Play("InGame", Looping::Yes);
-  if (!unrebuilt.empty()) Run(TellOfUnrebuilt());
-}
-
-// Once the overlay has gone and the message line is free, so that it is read.
-Routine SetBuildingsOnReloadGame::TellOfUnrebuilt() {
-  co_await Until([] {
-    const auto* line = TryFind<DialogueBoxHandler>();
-    return TryFind<LoadingScreenManager>() == nullptr && (line == nullptr || !line->IsBusy());
-  });
-  ShowMessage(DialoguesData::Get().townNotRebuiltText);
 }
 
 Routine SetBuildingsOnReloadGame::RebuildAll(std::vector<SavedBuilding> town,

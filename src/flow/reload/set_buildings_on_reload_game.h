@@ -19,12 +19,13 @@ class SetBuildingsOnReloadGame final : public Component {
   void Start() override;
 
   int totalBuildingsToBuild = 0;
+  // Of those, what could not be put back, and is kept for a later launch.
+  int unrebuiltCount = 0;
   // The town stands exactly as it was saved: nothing has run in it yet.
   Event<> OnReloaded;
 
  private:
   Routine Reload();
-  Routine TellOfUnrebuilt();
   // Leaves in `unrebuilt` what could not be put back.
   static Routine RebuildAll(std::vector<SavedBuilding> town, std::vector<SavedBuilding>& unrebuilt);
 };

@@ -1,7 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "interface/messages/dialogue_box_handler.h"
+#include "flow/reload/loading_screen_manager.h"
 #include "network/stock/stock_holder.h"
+#include "platform/controls/widgets/label.h"
 #include "state/saves/files/decode.h"
 #include "state/saves/files/encode.h"
 #include "state/saves/files/save_files.h"
@@ -36,15 +37,16 @@ class DamagedTown : public testing::Test {
     record.isBuildingBlock = true;
   }
 
-  // Within the time that it takes to read it.
+  // By the guide on the loading page, which stays until there has been time to read it.
   static bool IsToldOfTheLoss(BareLaunch& launch) {
-    for (int frame = 0; frame < 900; ++frame) {
-      if (Find<DialogueBoxHandler>().Text().find("could not be rebuilt") != std::string::npos) {
-        return true;
-      }
-      launch.RunFrame();
-    }
-    return false;
+    launch.RunFor(2);
+    const std::string& tip = Find<LoadingScreenManager>().tipText->Text();
+    const bool isTold = tip.find("could not be rebuilt") != std::string::npos;
+    launch.RunFor(isTold ? 6.4 : 0.4);
+    EXPECT_NE(TryFind<LoadingScreenManager>(), nullptr);
+    launch.RunFor(0.3);
+    EXPECT_EQ(TryFind<LoadingScreenManager>(), nullptr);
+    return isTold;
   }
 
   // By building name: its predecessor and successors.
