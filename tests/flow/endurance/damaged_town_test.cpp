@@ -3,10 +3,12 @@
 #include "flow/reload/loading_screen_manager.h"
 #include "network/stock/stock_holder.h"
 #include "platform/controls/widgets/label.h"
+#include "state/economy/banks.h"
 #include "state/saves/files/decode.h"
 #include "state/saves/files/encode.h"
 #include "state/saves/files/save_files.h"
 #include "support/bare_launch.h"
+#include "support/refereed_town.h"
 #include "support/town.h"
 
 namespace gridwright {
@@ -134,6 +136,19 @@ TEST_F(DamagedTown, AWrongFlagInABlockRecordCostsNothing) {
       EXPECT_EQ(DescribeLinks(), links);
     }
   }
+}
+
+TEST_F(DamagedTown, BalancesThatPlayCannotReachLoadAtZeroAndPlayGoesOn) {
+  CustomClassDataSaveIntArray totals;
+  Decode(disk.files.contents.at(SaveDataSystem::Name()), totals);
+  totals.gameBankDataArray[2] = -1000;
+  totals.gameBankDataArray[3] = -1000;
+  disk.files.contents[SaveDataSystem::Name()] = Encode(totals);
+
+  RefereedTown town(disk.files.contents);
+  EXPECT_EQ(GameMoneyBank::Get().balance, 0);
+  EXPECT_EQ(SpecialTokenBank::Get().balance, 0);
+  town.MonkeyOf(3).Play(120);
 }
 
 }  // namespace
