@@ -63,8 +63,9 @@ ChainNamesMap UnrebuiltTown::Beside(const ChainNamesMap& live) const {
     const auto& [chain, name, after] = *building.listing;
     std::vector<std::string>& names = both[chain];
     if (std::ranges::find(names, name) != names.end()) continue;
-    const auto before = std::ranges::find(names, after);
-    names.insert(before == names.end() ? before : before + 1, name);
+    auto at = after.empty() ? names.begin() : std::ranges::find(names, after);
+    if (at != names.end() && !after.empty()) ++at;
+    names.insert(at, name);
   }
   return both;
 }

@@ -17,7 +17,7 @@ struct UnrebuiltBuilding {
   struct Listing {
     int chain = 0;
     std::string name;
-    // The name before it, if any, so that the chain comes back in its own order.
+    // The name before it, empty for the first, so that the chain comes back in its own order.
     std::string after;
   };
   std::optional<Listing> listing;
@@ -36,7 +36,6 @@ class UnrebuiltTown {
  public:
   void Keep(UnrebuiltBuilding building);
   bool IsEmpty() const { return buildings.empty(); }
-  std::size_t Count() const { return buildings.size(); }
   // A kept chain's number is not given to a new chain.
   bool HoldsChain(int chain) const;
 

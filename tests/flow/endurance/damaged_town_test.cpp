@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "flow/reload/loading_screen_manager.h"
+#include "network/consumers/consumer_building_data.h"
 #include "network/stock/stock_holder.h"
 #include "platform/controls/widgets/label.h"
 #include "state/economy/banks.h"
@@ -32,12 +33,13 @@ class DamagedTown : public testing::Test {
     fullLinks = Links();
   }
 
-  // A later version of the map has made a plot of the pole's block.
-  static void ChangeTheMapUnderThePole() {
-    Block& record = RecordAt(hotelBranchPole);
-    record.isElecBlock = false;
-    record.isBuildingBlock = true;
+  // A later version of the map has made a plot of this electric block, or the other way round.
+  static void ChangeTheMapAt(GridCoordinate cell) {
+    Block& record = RecordAt(cell);
+    record.isElecBlock = !record.isElecBlock;
+    record.isBuildingBlock = !record.isBuildingBlock;
   }
+  static void ChangeTheMapUnderThePole() { ChangeTheMapAt(hotelBranchPole); }
 
   // By the guide on the loading page, which stays until there has been time to read it.
   static bool IsToldOfTheLoss(BareLaunch& launch) {
@@ -49,6 +51,11 @@ class DamagedTown : public testing::Test {
     launch.RunFor(0.3);
     EXPECT_EQ(TryFind<LoadingScreenManager>(), nullptr);
     return isTold;
+  }
+
+  static BuildingType ConsumerAt(GridCoordinate cell) {
+    const auto* consumer = Player::BlockAt(cell).Slot().TryBelow<ConsumerBuildingData>();
+    return consumer != nullptr ? consumer->typeOfThisConsumer : Null;
   }
 
   // By building name: its predecessor and successors.
@@ -64,34 +71,45 @@ class DamagedTown : public testing::Test {
 };
 
 TEST_F(DamagedTown, WhatTheMapNoLongerAllowsIsKeptUntilItDoesAgain) {
-  {
-    BareLaunch launch(disk);
-    ChangeTheMapUnderThePole();
-    launch.RunUntilTheTownStands();
-    // What does not hang from the pole stands, with its links.
-    auto without = fullLinks;
-    for (const char* lost : {"PowerLine_4,-1", "SubStation_3,-1", "ConsumerStation_3,0"}) {
-      EXPECT_EQ(without.erase(lost), 1U) << lost;
+  const struct {
+    GridCoordinate cell;
+    std::vector<std::string> lost;
+    // What does not hang from the lost building stands, with its links but these.
+    std::map<std::string, std::string> changed;
+  } changes[] = {
+      {hotelBranchPole,
+       {"PowerLine_4,-1", "SubStation_3,-1", "ConsumerStation_3,0"},
+       {{"SubStation_5,-1", " from PowerStation_5,0 to PowerLine_6,-1"}}},
+      {{5, 0},
+       {"PowerStation_5,0", "SubStation_5,-1", "PowerLine_4,-1", "PowerLine_6,-1",
+        "SubStation_3,-1", "SubStation_7,-1", "ConsumerStation_3,0", "ConsumerStation_7,0"},
+       {}},
+  };
+  const FileContents whole = disk.files.contents;
+  for (const auto& [cell, lost, changed] : changes) {
+    SCOPED_TRACE(BlockName(cell));
+    disk.files.contents = whole;
+    for (int again = 0; again < 2; ++again) {
+      BareLaunch launch(disk);
+      ChangeTheMapAt(cell);
+      launch.RunUntilTheTownStands();
+      auto without = fullLinks;
+      for (const std::string& name : lost) EXPECT_EQ(without.erase(name), 1U) << name;
+      for (const auto& [name, text] : changed) without[name] = text;
+      EXPECT_EQ(Links(), without);
+      EXPECT_EQ(ConsumerAt({3, 0}), ConsumerHotelL1);
+      EXPECT_EQ(ConsumerAt({7, 0}), ConsumerMineL1);
+      EXPECT_TRUE(IsToldOfTheLoss(launch));
+      // Play goes on, and saves, without losing what was kept.
+      Player::StockAt({0, 2}).AddToCurrentStockProperty(1);
+      launch.RunFor(6);
     }
-    without["SubStation_5,-1"] = " from PowerStation_5,0 to PowerLine_6,-1";
-    EXPECT_EQ(Links(), without);
-    EXPECT_EQ(Player::BuildingAt({3, 0}), ConsumerHotelL1);
-    EXPECT_TRUE(IsToldOfTheLoss(launch));
-    // Play goes on, and saves, without losing what was kept.
-    Player::StockAt({0, 2}).AddToCurrentStockProperty(1);
-    launch.RunFor(6);
-  }
-  {
     BareLaunch launch(disk);
-    ChangeTheMapUnderThePole();
     launch.RunUntilTheTownStands();
-    EXPECT_EQ(Player::BlockAt(hotelBranchPole).NetworkBuilding(), nullptr);
+    EXPECT_EQ(DescribeLinks(), links);
+    EXPECT_EQ(Player::HealthAt(hotelBranchPole).GetHealth(), 400);
+    EXPECT_FALSE(IsToldOfTheLoss(launch));
   }
-  BareLaunch launch(disk);
-  launch.RunUntilTheTownStands();
-  EXPECT_EQ(DescribeLinks(), links);
-  EXPECT_EQ(Player::HealthAt(hotelBranchPole).GetHealth(), 400);
-  EXPECT_FALSE(IsToldOfTheLoss(launch));
 }
 
 TEST_F(DamagedTown, ABuildingOnTheBlockOfOneThatWasKeptTakesItsPlace) {
