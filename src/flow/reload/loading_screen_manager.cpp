@@ -2,6 +2,7 @@
 
 #include "flow/reload/set_buildings_on_reload_game.h"
 #include "flow/reload/text_pulse.h"
+#include "interface/messages/dialogues_data.h"
 #include "platform/controls/layout/canvas.h"
 #include "platform/controls/widgets/image.h"
 #include "platform/controls/widgets/label.h"
@@ -10,6 +11,11 @@
 #include "state/status/live_process_data_checker.h"
 
 namespace gridwright {
+namespace {
+
+constexpr double readingSeconds = 6;
+
+}  // namespace
 
 void LoadingScreenManager::Start() {
   Run(LoadingAnimation());
@@ -18,9 +24,14 @@ void LoadingScreenManager::Start() {
 
 Routine LoadingScreenManager::CoverUntilTheTownStands() {
   co_await Until([] { return LiveProcessDataChecker::Get().isReloadProcessComplete; });
-  if (Find<SetBuildingsOnReloadGame>().totalBuildingsToBuild > 0) {
+  const auto& reload = Find<SetBuildingsOnReloadGame>();
+  if (reload.totalBuildingsToBuild > 0) {
     percentageSlider->fill = 1;
     co_await Seconds(1.5);
+  }
+  if (reload.unrebuiltCount > 0) {
+    tipText->SetText(DialoguesData::Get().townNotRebuiltText);
+    co_await Seconds(readingSeconds);
   }
   co_await FadeOut();
 }

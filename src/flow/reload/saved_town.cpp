@@ -10,16 +10,28 @@
 namespace gridwright {
 namespace {
 
-void AddConsumers(std::vector<SavedBuilding>& town, ConsumerMap consumers, const BlockMap& blocks) {
+// A consumer building shares its block with nothing but its consumer station.
+bool IsRecordedForAnother(Vector2Serialized key, const BlockMap& blocks) {
+  const BlockToSave* const record = blocks.Find(key);
+  return record != nullptr && IsNetworkBuilding(record->typeOfBuilding) &&
+         FamilyOf(record->typeOfBuilding) != BuildingFamily::ConsumerStation;
+}
+
+// Consumer buildings come first, so that their stations find them; but one that the block's record
+// contradicts comes last, so that a single wrong entry cannot take the place of a whole chain.
+void AddConsumers(std::vector<SavedBuilding>& town, std::vector<SavedBuilding>& doubtful,
+                  ConsumerMap consumers, const BlockMap& blocks) {
   for (const auto& [key, record] : blocks) {
-    if (record.ToBlock().isConsumer && !consumers.Contains(key)) {
+    if (record.ToBlock().isConsumer && !consumers.Contains(key) &&
+        !IsRecordedForAnother(key, blocks)) {
       consumers.Set(key, static_cast<int>(BuildingType::ConsumerIndustryL1));
     }
   }
   for (const auto& [key, number] : consumers) {
     const auto type = BuildingTypeFromNumber(number);
     const bool isSound = type && IsConsumerBuilding(*type);
-    town.push_back({key.Cell(), isSound ? *type : BuildingType::ConsumerIndustryL1});
+    (IsRecordedForAnother(key, blocks) ? doubtful : town)
+        .push_back({key.Cell(), isSound ? *type : BuildingType::ConsumerIndustryL1});
   }
 }
 
@@ -56,7 +68,8 @@ std::optional<SavedBuilding> ChainMember(const std::string& name, int chain, int
 std::vector<SavedBuilding> SavedBuildings(const ChainNamesMap& chains, const BlockMap& blocks,
                                           const ConsumerMap& consumers, const StockMap& stocks) {
   std::vector<SavedBuilding> town;
-  AddConsumers(town, consumers, blocks);
+  std::vector<SavedBuilding> doubtful;
+  AddConsumers(town, doubtful, consumers, blocks);
 
   std::set<GridCoordinate> listed;
   for (const auto& [chain, names] : chains) {
@@ -75,6 +88,7 @@ std::vector<SavedBuilding> SavedBuildings(const ChainNamesMap& chains, const Blo
     town.push_back(
         {key.Cell(), record.typeOfBuilding, std::nullopt, RecordedPredecessor(record.ToBlock())});
   }
+  town.insert(town.end(), doubtful.begin(), doubtful.end());
   return town;
 }
 

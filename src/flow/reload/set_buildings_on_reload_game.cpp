@@ -58,8 +58,10 @@ Routine SetBuildingsOnReloadGame::Reload() {
                      Find<WareHouseData>().indivWareHouseDataDict);
   totalBuildingsToBuild = static_cast<int>(town.size());
   RestoreTrees(town);
-  co_await RebuildAll(town);
-  SettleSavedMaps();
+  std::vector<SavedBuilding> unrebuilt;
+  co_await RebuildAll(town, unrebuilt);
+  unrebuiltCount = static_cast<int>(unrebuilt.size());
+  SettleSavedMaps(unrebuilt);
   Find<HandleRankPointsAndRanks>().HandleRanksAccToRankPoints();
   replay.HandleTimerOfBuildingsAndRepair();
 
@@ -69,7 +71,8 @@ Routine SetBuildingsOnReloadGame::Reload() {
   Find<AudioManager>().Play("InGame", Looping::Yes);
 }
 
-Routine SetBuildingsOnReloadGame::RebuildAll(std::vector<SavedBuilding> town) {
+Routine SetBuildingsOnReloadGame::RebuildAll(std::vector<SavedBuilding> town,
+                                             std::vector<SavedBuilding>& unrebuilt) {
   const std::size_t buildingsPerPause = 1 + town.size() / mostPauses;
   std::size_t rebuilt = 0;
   // Sound files need one pass. Without the chain lists, a building may come before its predecessor.
@@ -86,8 +89,9 @@ Routine SetBuildingsOnReloadGame::RebuildAll(std::vector<SavedBuilding> town) {
     town = std::move(left);
   }
   for (const SavedBuilding& lost : town) {
-    LogWarning("The saved {} cannot be rebuilt", BuildingName(lost.type, lost.cell));
+    LogWarning("The saved {} cannot be rebuilt, and is kept", BuildingName(lost.type, lost.cell));
   }
+  unrebuilt = std::move(town);
 }
 
 }  // namespace gridwright

@@ -9,7 +9,8 @@
 namespace gridwright {
 
 // Rebuilds the saved town on every launch, and then lets play begin. It always finishes: what
-// cannot be rebuilt is logged and dropped. No save file changes until the town stands.
+// cannot be rebuilt is logged, kept in the save files for a later launch, and told to the player.
+// No save file changes until the town stands.
 class SetBuildingsOnReloadGame final : public Component {
  public:
   // After the load.
@@ -18,12 +19,15 @@ class SetBuildingsOnReloadGame final : public Component {
   void Start() override;
 
   int totalBuildingsToBuild = 0;
+  // Of those, what could not be put back, and is kept for a later launch.
+  int unrebuiltCount = 0;
   // The town stands exactly as it was saved: nothing has run in it yet.
   Event<> OnReloaded;
 
  private:
   Routine Reload();
-  static Routine RebuildAll(std::vector<SavedBuilding> town);
+  // Leaves in `unrebuilt` what could not be put back.
+  static Routine RebuildAll(std::vector<SavedBuilding> town, std::vector<SavedBuilding>& unrebuilt);
 };
 
 }  // namespace gridwright

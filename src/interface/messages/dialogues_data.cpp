@@ -21,6 +21,7 @@ const DialoguesData& DialoguesData::Get() {
         .anyBuildingUnhealthyText = text("anyBuildingUnhealthy"),
         .powerStationNotSufficientStockText = text("powerStationNoSufficientStock"),
         .powerStationNotSufficientPowerText = text("powerStationNoSufficientPower"),
+        .townNotRebuiltText = text("townNotRebuilt"),
     };
   });
   return texts;

@@ -21,6 +21,7 @@ struct DialoguesData {
   std::string anyBuildingUnhealthyText;
   std::string powerStationNotSufficientStockText;
   std::string powerStationNotSufficientPowerText;
+  std::string townNotRebuiltText;
 };
 
 }  // namespace gridwright

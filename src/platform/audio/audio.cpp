@@ -1,5 +1,7 @@
 #include "platform/audio/audio.h"
 
+#include "platform/audio/wave_clip.h"
+
 namespace gridwright {
 
 void Audio::Connect(AudioOutput& newOutput) {
@@ -13,7 +15,10 @@ void Audio::SetListenerVolume(float volume) {
 }
 
 AudioSource::AudioSource(std::string clip, float volume)
-    : clip(std::move(clip)), volume(volume), voice(Audio::Get().voiceCount++) {}
+    : clip(std::move(clip)), volume(volume), voice(Audio::Get().voiceCount++) {
+  // Now, with the rest of the content, and not at the first tap; with or without a device.
+  CheckWaveClip(this->clip);
+}
 
 void AudioSource::Play() const {
   const Audio& audio = Audio::Get();

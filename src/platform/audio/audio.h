@@ -44,6 +44,7 @@ class Audio : public PerRun<Audio> {
 // One clip with a voice of its own.
 class AudioSource {
  public:
+  // Throws FatalError, naming the clip, when it is missing or cannot be played.
   AudioSource(std::string clip, float volume);
 
   void Play() const;

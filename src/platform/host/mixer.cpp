@@ -33,7 +33,9 @@ void Mixer::Play(int voice, const std::string& clip, float volume, Looping loopi
   if (device != Device::Open) return;
   if (!HasChannel(voice)) Mix_AllocateChannels(voice + 1);
   SetVolume(voice, volume);
-  Mix_PlayChannel(voice, &Load(clip), looping == Looping::Yes ? -1 : 0);
+  if (Mix_Chunk* const chunk = Load(clip)) {
+    Mix_PlayChannel(voice, chunk, looping == Looping::Yes ? -1 : 0);
+  }
 }
 
 void Mixer::SetVolume(int voice, float volume) {
@@ -63,14 +65,14 @@ bool Mixer::HasChannel(int voice) const {
   return device == Device::Open && voice < Mix_AllocateChannels(-1);
 }
 
-Mix_Chunk& Mixer::Load(const std::string& clip) {
+Mix_Chunk* Mixer::Load(const std::string& clip) {
   auto found = clips.find(clip);
   if (found == clips.end()) {
     Mix_Chunk* const chunk = Mix_LoadWAV(ContentPath(clip).c_str());
-    if (chunk == nullptr) RejectContent(clip, Mix_GetError());
+    if (chunk == nullptr) LogError("{} cannot be played: {}", ContentPath(clip), Mix_GetError());
     found = clips.try_emplace(clip, chunk, Mix_FreeChunk).first;
   }
-  return *found->second;
+  return found->second.get();
 }
 
 }  // namespace gridwright

@@ -11,7 +11,8 @@ struct Mix_Chunk;
 namespace gridwright {
 
 // Plays sound on the machine's audio device, which it opens for the first sound. Without one it is
-// silent. A clip that cannot be decoded throws FatalError.
+// silent. The clips were checked when their sources were made; one that still cannot be decoded is
+// logged once and stays silent.
 class Mixer final : public AudioOutput {
  public:
   Mixer() = default;
@@ -29,7 +30,7 @@ class Mixer final : public AudioOutput {
 
   void OpenDevice();
   bool HasChannel(int voice) const;
-  Mix_Chunk& Load(const std::string& clip);
+  Mix_Chunk* Load(const std::string& clip);
 
   Device device = Device::Untried;
   float listenerVolume = 1;

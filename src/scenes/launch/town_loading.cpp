@@ -18,6 +18,7 @@ void AddLoadingOverlay(SceneObject& level) {
   const LoadingPage page = AddLoadingPage(canvas);
   overlay.loadingText = page.text;
   overlay.percentageSlider = page.bar;
+  overlay.tipText = page.tip;
   // The level is built behind the start scene's loading screen, whose tip stays to be read.
   if (const auto* before = TryFind<RefLoadingScreen>()) {
     page.tip.SetText(before->loadingDialogueText->Text());

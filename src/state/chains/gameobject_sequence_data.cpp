@@ -17,7 +17,10 @@ void AppendOnce(std::vector<Item>& items, const Item& item) {
 
 int GameobjectSequenceData::UnusedChainNumber() const {
   int chain = firstSupplyChain + 1;
-  while (dictOfGameobject.contains(chain) || dictOfGameobjectCoordinates.Contains(chain)) ++chain;
+  while (dictOfGameobject.contains(chain) || dictOfGameobjectCoordinates.Contains(chain) ||
+         unrebuilt.HoldsChain(chain)) {
+    ++chain;
+  }
   return chain;
 }
 

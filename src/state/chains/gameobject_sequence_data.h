@@ -9,6 +9,7 @@
 #include "state/buildings/building_data.h"
 #include "state/economy/pay.h"
 #include "state/saves/saved_maps.h"
+#include "state/saves/unrebuilt_town.h"
 
 namespace gridwright {
 
@@ -25,7 +26,7 @@ class GameobjectSequenceData final : public Component {
   static constexpr int firstWarehouseChain = 0;
   static constexpr int firstSupplyChain = 1;
 
-  // For a new power station or warehouse.
+  // For a new power station or warehouse: one that no chain has, saved or kept.
   int UnusedChainNumber() const;
 
   // Registers a building that stands, named, in its slot, with its block's flags set. Links it to
@@ -82,6 +83,8 @@ class GameobjectSequenceData final : public Component {
   BlockMap dictOfGameobjectBlockData;
   TreesMap dictOfGameobjectBlockDataForTrees;
   ConsumerMap dictOfGameobjectForConsumersWithBuildingTypeEnumAsValue;
+  // Saved with them, and kept out of play.
+  UnrebuiltTown unrebuilt;
 
  private:
   void AddDataToDictOfGameobjectCoordinatesDict(const BuildingData& building, Pay pay);

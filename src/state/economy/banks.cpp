@@ -14,8 +14,12 @@ void Bank::Add(int amount) {
 
 void Bank::Subtract(int amount) {
   balance = SaturatingSubtract(balance, amount);
-  if (floor == Floor::Zero && balance < 0) balance = 0;
+  LiftToFloor();
   OnBalanceChanged.Raise();
+}
+
+void Bank::LiftToFloor() {
+  if (floor == Floor::Zero && balance < 0) balance = 0;
 }
 
 void GameMoneyBank::Add(int amount) {

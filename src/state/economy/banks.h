@@ -21,6 +21,8 @@ class Bank {
 
   // Loading and the first launch write it directly, which raises no event.
   int balance = 0;
+  // For what was written directly: a balance below the bank's floor goes up to it.
+  void LiftToFloor();
   // Raised by Add and Subtract, after the change.
   Event<> OnBalanceChanged;
 

@@ -52,22 +52,40 @@ void CentralDataSaveCaller::Start() {
   checker.SetIsFirstStart(false);
 }
 
+namespace {
+
+// With what the reload could not put back, which the live map does not hold.
+template <class Map>
+void SaveBeside(const Map& live, const UnrebuiltTown& unrebuilt) {
+  if (unrebuilt.IsEmpty()) {
+    SaveFile<Map>::SaveData(live);
+  } else {
+    SaveFile<Map>::SaveData(unrebuilt.Beside(live));
+  }
+}
+
+}  // namespace
+
 void CentralDataSaveCaller::SaveDueFiles() {
   if (isHeld || due.none()) return;
+  auto& registry = Find<GameobjectSequenceData>();
+  const BlockMap& blocks = registry.dictOfGameobjectBlockData;
+  const ConsumerMap& consumers = registry.dictOfGameobjectForConsumersWithBuildingTypeEnumAsValue;
+  UnrebuiltTown& unrebuilt = registry.unrebuilt;
+  // What was kept of a building whose block the player has built on goes from every map at once.
+  if (unrebuilt.ForgetTaken(blocks, consumers)) {
+    for (const File file : {Blocks, Chains, Health, Stock, Consumers}) due.set(file);
+  }
+
   const auto files = std::exchange(due, {});
-  const auto& registry = Find<GameobjectSequenceData>();
   if (files[Totals]) SaveDataSystem::SaveData(GatherTotals());
   if (files[Rank]) SaveDataSystemEnum::SaveData({RankPointsBank::Get().currentRank});
-  if (files[Blocks]) SaveDataDictionary::SaveData(registry.dictOfGameobjectBlockData);
+  if (files[Blocks]) SaveBeside(blocks, unrebuilt);
   if (files[Trees]) SaveDataDictionary5::SaveData(registry.dictOfGameobjectBlockDataForTrees);
-  if (files[Chains]) SaveDataDictionary3::SaveData(registry.dictOfGameobjectCoordinates);
-  if (files[Health]) {
-    SaveDataDictionary2::SaveData(Find<BuildingHealthData>().dictBuildingHealthVec2Ser);
-  }
-  if (files[Stock]) SaveDataDictionary4::SaveData(Find<WareHouseData>().indivWareHouseDataDict);
-  if (files[Consumers]) {
-    SaveDataDictionary6::SaveData(registry.dictOfGameobjectForConsumersWithBuildingTypeEnumAsValue);
-  }
+  if (files[Chains]) SaveBeside(registry.dictOfGameobjectCoordinates, unrebuilt);
+  if (files[Health]) SaveBeside(Find<BuildingHealthData>().dictBuildingHealthVec2Ser, unrebuilt);
+  if (files[Stock]) SaveBeside(Find<WareHouseData>().indivWareHouseDataDict, unrebuilt);
+  if (files[Consumers]) SaveBeside(consumers, unrebuilt);
   if (files[Flag]) {
     SaveDataSystemFirstStartsInit::SaveData({Find<GameFirstsInitChecker>().IsFirstStart()});
   }

@@ -39,6 +39,10 @@ CustomClassDataSaveIntArray GatherTotals() {
 void RestoreTotals(const CustomClassDataSaveIntArray& totals) {
   const auto live = LiveTotals();
   for (std::size_t i = 0; i < live.size(); ++i) *live[i] = totals.gameBankDataArray[i];
+  // An edited or damaged file may hold what a bank never reaches, such as negative money.
+  for (int resource = 0; resource < resourceCount; ++resource) {
+    BankOf(static_cast<Resource>(resource)).LiftToFloor();
+  }
 }
 
 }  // namespace gridwright

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -17,6 +18,14 @@ using enum BuildingFamily;
 // Keeps the sum over a whole chain's countdowns, each tripled, far inside 32 bits.
 constexpr int longestWait = 24 * 60 * 60;
 
+struct Range {
+  std::int64_t lowest = 0;
+  std::int64_t highest = std::numeric_limits<int>::max();
+};
+
+// A store that holds nothing, or a station that makes no power, could never be used.
+constexpr Range atLeastOne{.lowest = 1};
+
 // Takes values out of the file, so that whatever is left at the end is a misspelt name.
 class TuningReader {
  public:
@@ -28,28 +37,32 @@ class TuningReader {
     }
   }
 
-  int Take(const std::string& name, int highest = std::numeric_limits<int>::max()) {
+  int Take(const std::string& name, Range range = {}) {
     const auto entry = values.extract(name);
     if (entry.empty()) RejectContent(source, name + " is missing");
     const nlohmann::json& value = entry.mapped();
-    if (!value.is_number_unsigned() || value.get<double>() > highest) {
-      RejectContent(source, fmt::format("{} must be a whole number from 0 to {}", name, highest));
+    if (!value.is_number_unsigned() || value.get<double>() < static_cast<double>(range.lowest) ||
+        value.get<double>() > static_cast<double>(range.highest)) {
+      RejectContent(source, fmt::format("{} must be a whole number from {} to {}", name,
+                                        range.lowest, range.highest));
     }
     return value.get<int>();
   }
 
   // "<stem>L<level><quantity>" for each level of the family.
   void TakeLevels(BuildingFamily family, std::string_view stem, std::string_view quantity,
-                  int BuildingTuning::* field) {
+                  int BuildingTuning::* field, Range range = {}) {
     for (int level = 1; level <= HighestLevel(family); ++level) {
       table.buildings.at(static_cast<std::size_t>(TypeOf(family, level))).*field =
-          Take(fmt::format("{}L{}{}", stem, level, quantity));
+          Take(fmt::format("{}L{}{}", stem, level, quantity), range);
     }
   }
 
   FamilyTuning& Of(BuildingFamily family) {
     return table.families.at(static_cast<std::size_t>(family));
   }
+
+  std::string_view Source() const { return source; }
 
   void RejectLeftovers() const {
     if (!values.empty()) RejectContent(source, values.begin()->first + " is not a tuning value");
@@ -74,7 +87,7 @@ void ReadBuildable(TuningReader& reader, const Spelling& names) {
   reader.TakeLevels(family, perLevel, "CostGameMoney", &BuildingTuning::costGameMoney);
   reader.TakeLevels(family, perLevel, "CostKeys", &BuildingTuning::costKeys);
   reader.TakeLevels(family, perLevel, "BuildingStockReq", &BuildingTuning::buildingStockReq);
-  reader.Of(family).waitTime = reader.Take(perFamily + "_L1_WaitTime", longestWait);
+  reader.Of(family).waitTime = reader.Take(perFamily + "_L1_WaitTime", {.highest = longestWait});
 }
 
 void ReadSupplyChain(TuningReader& reader) {
@@ -90,11 +103,11 @@ void ReadSupplyChain(TuningReader& reader) {
         reader.Take(names.perFamily + "_L1_Unhealthy_RankPoint_Delete");
   }
 
-  for (const auto& [quantity, field] :
-       {std::pair{"InitialCapacity", &BuildingTuning::initialCapacity},
-        {"InitialGenerationCapacity", &BuildingTuning::initialGenerationCapacity},
-        {"CoalNeed", &BuildingTuning::coalNeed}}) {
-    reader.TakeLevels(PowerStation, "powerStation", quantity, field);
+  for (const auto& [quantity, field, range] :
+       {std::tuple{"InitialCapacity", &BuildingTuning::initialCapacity, atLeastOne},
+        {"InitialGenerationCapacity", &BuildingTuning::initialGenerationCapacity, atLeastOne},
+        {"CoalNeed", &BuildingTuning::coalNeed, Range{}}}) {
+    reader.TakeLevels(PowerStation, "powerStation", quantity, field, range);
   }
   reader.Of(PowerStation).overloadRankPointDelete =
       reader.Take("powerStation_L1_Overload_RankPoint_Delete");
@@ -103,16 +116,26 @@ void ReadSupplyChain(TuningReader& reader) {
 void ReadWarehouses(TuningReader& reader) {
   using Tuning = BuildingTuning;
   ReadBuildable(reader, {WareHouse, "warehouse", "warehouse"});
-  for (const auto& [quantity, field] :
-       {std::pair{"InitialCapacity", &Tuning::initialCapacity},
-        {"MaximumCapacity", &Tuning::maximumCapacity},
-        {"CapacityUpgradeGameMoneyMultiplier", &Tuning::capacityUpgradeGameMoneyMultiplier},
-        {"CapacityUpgradeKeysMultiplier", &Tuning::capacityUpgradeKeysMultiplier},
-        {"StockUpgradeGameMoneyMultiplier", &Tuning::stockUpgradeGameMoneyMultiplier},
-        {"StockUpgradeKeysMultiplier", &Tuning::stockUpgradeKeysMultiplier}}) {
-    reader.TakeLevels(WareHouse, "warehouse", quantity, field);
+  for (const auto& [quantity, field, range] :
+       {std::tuple{"InitialCapacity", &Tuning::initialCapacity, atLeastOne},
+        {"MaximumCapacity", &Tuning::maximumCapacity, atLeastOne},
+        {"CapacityUpgradeGameMoneyMultiplier", &Tuning::capacityUpgradeGameMoneyMultiplier,
+         Range{}},
+        {"CapacityUpgradeKeysMultiplier", &Tuning::capacityUpgradeKeysMultiplier, Range{}},
+        {"StockUpgradeGameMoneyMultiplier", &Tuning::stockUpgradeGameMoneyMultiplier, Range{}},
+        {"StockUpgradeKeysMultiplier", &Tuning::stockUpgradeKeysMultiplier, Range{}}}) {
+    reader.TakeLevels(WareHouse, "warehouse", quantity, field, range);
   }
-  reader.table.warehouseUpgradationDifference = reader.Take("warehouseUpgradationDifference");
+  for (int level = 1; level <= HighestLevel(WareHouse); ++level) {
+    const BuildingTuning& warehouse = reader.table.Of(TypeOf(WareHouse, level));
+    if (warehouse.maximumCapacity < warehouse.initialCapacity) {
+      RejectContent(reader.Source(), fmt::format("warehouseL{0}MaximumCapacity must be at least "
+                                                 "warehouseL{0}InitialCapacity ({1})",
+                                                 level, warehouse.initialCapacity));
+    }
+  }
+  reader.table.warehouseUpgradationDifference =
+      reader.Take("warehouseUpgradationDifference", atLeastOne);
 }
 
 void ReadConsumers(TuningReader& reader) {
@@ -154,9 +177,12 @@ void ReadGeneral(TuningReader& reader) {
         {"treesCleaningCostKeys", &GameDataMisc::treesCleaningCostKeys}}) {
     reader.table.*field = reader.Take(name);
   }
-  int rank = 0;
-  for (int& threshold : reader.table.rankPointsReq) {
-    threshold = reader.Take(fmt::format("rank{}RankPointsReq", ++rank));
+  // Each rank asks for more points than the one below it.
+  Range range;
+  for (std::size_t rank = 1; rank <= reader.table.rankPointsReq.size(); ++rank) {
+    const int threshold = reader.Take(fmt::format("rank{}RankPointsReq", rank), range);
+    reader.table.rankPointsReq.at(rank - 1) = threshold;
+    range.lowest = std::int64_t{threshold} + 1;
   }
 }
 

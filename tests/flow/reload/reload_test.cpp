@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <random>
@@ -159,7 +159,7 @@ TEST_F(SavedTown, KeepsEveryBuildingWhicheverFileIsLost) {
   }
 }
 
-TEST_F(SavedTown, DropsWhatCannotBeRebuilt) {
+TEST_F(SavedTown, KeepsInItsFilesWhatCannotBeRebuiltAndDropsWhatIsNoBuilding) {
   {
     BareLaunch launch(disk);
     launch.RunUntilTheTownStands();
@@ -171,11 +171,15 @@ TEST_F(SavedTown, DropsWhatCannotBeRebuilt) {
     registry.OnDataChangedConsumerDict.Raise();
     launch.RunFrame();
   }
-  BareLaunch launch(disk);
-  launch.RunUntilTheTownStands();
-  EXPECT_EQ(DescribeLinks(), links);
-  EXPECT_FALSE(SaveDataDictionary3::LoadData()->Contains(9));
-  EXPECT_EQ(SaveDataDictionary6::LoadData()->size(), 3U);
+  for (int again = 0; again < 2; ++again) {
+    BareLaunch launch(disk);
+    launch.RunUntilTheTownStands();
+    EXPECT_EQ(DescribeLinks(), links);
+    // The substation stands in another chain.
+    EXPECT_THAT(*SaveDataDictionary3::LoadData()->Find(9),
+                testing::ElementsAre("PowerStation_500,500", "PowerLine_4,3"));
+    EXPECT_THAT(SaveDataDictionary6::LoadData()->Find({0, -2}), testing::Pointee(28));
+  }
 }
 
 }  // namespace

@@ -126,6 +126,18 @@ TEST_F(Saves, LoadingFillsTheStoresAndWritesNothing) {
   EXPECT_EQ(Find<GameTimerData>().gameCurrentTime, (PlayTime{31, 2, 1}));
 }
 
+TEST_F(Saves, BalancesBelowWhatTheBanksAllowLoadAtZero) {
+  PutSampleTownOnDisk();
+  files[totalsFile] = Encode(CustomClassDataSaveIntArray{{-5, -20, -1000, -1000, 0, 0, 0, -40}});
+  EXPECT_FALSE(Launch());
+  EXPECT_EQ(RankPointsBank::Get().balance, 0);
+  EXPECT_EQ(SpecialTokenBank::Get().balance, 0);
+  EXPECT_EQ(GameMoneyBank::Get().balance, 0);
+  // These may go below 0 in play.
+  EXPECT_EQ(GameMoneyBank::Get().moneyEarnedToCalcRankPoints, -20);
+  EXPECT_EQ(CoalStockBank::Get().balance, -40);
+}
+
 TEST_F(Saves, WithAnyOneFileLostOrDamagedTheTownKeepsAllThatTheOthersHold) {
   const ExpectedErrors log;
   PutSampleTownOnDisk();
