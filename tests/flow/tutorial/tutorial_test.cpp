@@ -140,6 +140,19 @@ TEST(Tutorial, CarriesOnWithoutTheBuildingsOfTheFirstLayout) {
   EXPECT_TRUE(Player::HealthAt(newConsumer).IsCurrentFlowing());
 }
 
+TEST(Tutorial, TakesNoPointForABrokenDarkOrOverloadedTownUntilItIsOver) {
+  Pupil player;
+  PlaceOverload();
+  Player::HealthAt(powerLine).SetHealth(0);
+  RankPointsBank::Get().Add(1000);
+  for (const auto step : {Start, End}) {
+    const int before = RankPointsBank::Get().balance;
+    player.ResumeAt(step);
+    player.Wait(30);
+    EXPECT_EQ(RankPointsBank::Get().balance < before, step == End) << static_cast<int>(step);
+  }
+}
+
 TEST(Tutorial, OnlySaysWelcomeWhenNoStepIsLeft) {
   Pupil player;
   Preferences::Get().SetString("username", "Ada");
