@@ -108,7 +108,11 @@ void Player::Type(std::string_view field, std::string_view text) {
   const Handle<ui::TextField> focused = ui::Finger::Get().FocusedField();
   Require(static_cast<bool>(focused), std::string(field) + " to take the keyboard");
   while (!focused->Text().empty()) focused->Backspace();
-  focused->Type(text);
+  PressKeys(text);
+}
+
+void Player::PressKeys(std::string_view text) {
+  if (ui::TextField* focused = ui::Finger::Get().FocusedField()) focused->Type(text);
   NextFrame();
 }
 
