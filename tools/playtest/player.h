@@ -127,6 +127,8 @@ class Player {
   bool Sees(std::string_view text) const;
   // Throws if a visible text is cut off or too small, or a button is too small.
   void RequireTidyScreen() const;
+  // Taps each idle spot (screen_reader.h), and throws if the world hears of any of those taps.
+  void RequireNoTapThroughTheControls();
 
   // In the build menu, which is opened for it and closed again (player_build_menu.cpp).
   void Choose(BuildingType type);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "construction/taps/grid_click_detector.h"
 #include "flow/tutorial/finger_touch_animator.h"
 #include "flow/tutorial/guide.h"
 #include "flow/tutorial/lesson_cells.h"
@@ -82,6 +83,18 @@ TEST(Tutorial, GoesBackAMoveAfterAClosedCanvasAnotherBlockOrARefusedPayment) {
   player.WaitToHear("Now click on the block");
   player.FollowTo(ConsumerBuildingInstantiated);
   EXPECT_EQ(Player::BuildingAt(newConsumer), ConsumerHotelL1);
+}
+
+TEST(Tutorial, AFingerOnTheGuidesBoxWhileHeTalksStaysOffTheTownBehindIt) {
+  Pupil player;
+  const auto& line = Find<DialogueBoxHandler>();
+  const auto& router = Find<GridClickDetector>();
+  for (const char* part : {"Card", "Guide"}) {
+    player.WaitUntil([&] { return line.IsTyping(); }, "the guide to talk");
+    player.TapAt(line.box->FindChild(part)->Get<ui::Frame>().ScreenRect().Centre());
+    EXPECT_EQ(router.blockCurrent, nullptr) << part;
+    EXPECT_FALSE(player.Sees("Reach a higher rank")) << part;
+  }
 }
 
 TEST(Tutorial, HoldsItsLinesBackWhileARankPromptIsUp) {
