@@ -52,6 +52,7 @@ void TakePicture(Player& player) {
 }
 
 void TapAtTheFinger(Player& player) {
+  player.RequireNoTapThroughTheControls();
   const FingerTouchAnimator& finger = *Find<Guide>().finger;
   player.WaitUntil([&] { return finger.IsFingerAnimating(); }, "the finger", 3);
   TakePicture(player);
@@ -70,6 +71,7 @@ void PressPayButton(Player& player, Pay pay) {
 }
 
 void UseTheControl(Player& player, const Manner& manner) {
+  player.RequireNoTapThroughTheControls();
   const Advice& advice = Asked();
   TakePicture(player);
   RequireInSight(advice.control->Get<ui::Frame>().ScreenRect(), advice.control->Name());

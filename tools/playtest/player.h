@@ -121,10 +121,14 @@ class Player {
   void Scroll(std::string_view list, float distance);
   // In place of what the field holds.
   void Type(std::string_view field, std::string_view text);
+  // As the keyboard does: into the field that takes it, if one does.
+  void PressKeys(std::string_view text);
   // Whether a visible text contains it.
   bool Sees(std::string_view text) const;
   // Throws if a visible text is cut off or too small, or a button is too small.
   void RequireTidyScreen() const;
+  // Taps each idle spot (screen_reader.h), and throws if the world hears of any of those taps.
+  void RequireNoTapThroughTheControls();
 
   // In the build menu, which is opened for it and closed again (player_build_menu.cpp).
   void Choose(BuildingType type);

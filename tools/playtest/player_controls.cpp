@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "construction/taps/grid_click_detector.h"
 #include "platform/controls/controls.h"
 #include "playtest/player.h"
 #include "playtest/screen_reader.h"
@@ -108,7 +109,11 @@ void Player::Type(std::string_view field, std::string_view text) {
   const Handle<ui::TextField> focused = ui::Finger::Get().FocusedField();
   Require(static_cast<bool>(focused), std::string(field) + " to take the keyboard");
   while (!focused->Text().empty()) focused->Backspace();
-  focused->Type(text);
+  PressKeys(text);
+}
+
+void Player::PressKeys(std::string_view text) {
+  if (ui::TextField* focused = ui::Finger::Get().FocusedField()) focused->Type(text);
   NextFrame();
 }
 
@@ -116,6 +121,26 @@ bool Player::Sees(std::string_view text) const {
   return std::ranges::any_of(VisibleTexts(), [text](const std::string& visible) {
     return visible.find(text) != std::string::npos;
   });
+}
+
+void Player::RequireNoTapThroughTheControls() {
+  auto* const router = TryFind<GridClickDetector>();
+  if (router == nullptr) return;
+  std::string findings;
+  for (const DrawnSpot& spot : IdleSpots()) {
+    // Since the last tap, what blinks may have gone and what slides may have come.
+    if (!spot.object || !IsDrawn(*spot.object) || IsControlAt(spot.point)) continue;
+    const IndividualBlock* const tapped = router->blockCurrent;
+    Touchscreen::Get().Queue({FingerEvent::Phase::Down, spot.point});
+    NextFrame();
+    const bool isForTheWorld = ui::Finger::Get().Selected() == nullptr;
+    Touchscreen::Get().Queue({FingerEvent::Phase::Up, spot.point});
+    NextFrame();
+    if (isForTheWorld || router->blockCurrent != tapped) {
+      findings += "\n  " + spot.path;
+    }
+  }
+  Require(findings.empty(), "no tap to go through to the world, but these let it:" + findings);
 }
 
 void Player::RequireTidyScreen() const {

@@ -3,8 +3,14 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
 
+#include "flow/tutorial/finger_touch_animator.h"
+#include "flow/tutorial/slider_finger.h"
+#include "interface/display/button_highlighter.h"
 #include "platform/controls/controls.h"
+#include "platform/core/screen.h"
+#include "platform/physics/physics.h"
 
 namespace gridwright {
 namespace {
@@ -70,6 +76,13 @@ bool MayBeCutOff(const SceneObject& object) {
 
 }  // namespace
 
+bool IsDrawn(SceneObject& object) { return ui::IsDrawn(ui::Locate(object)); }
+
+bool IsControlAt(Vec2 point) {
+  const SceneObject* under = ui::ElementAt(point);
+  return under != nullptr && under->Try<ui::Interactive>() != nullptr;
+}
+
 std::optional<Vec2> VisibleControl::Spot() const {
   // A list is dragged by whatever lies on it.
   const bool isList = object->Try<ui::ScrollView>() != nullptr;
@@ -107,6 +120,28 @@ std::vector<VisibleControl> VisibleControls(std::string_view path) {
            !HasAncestors(control.object->TryParent(), ancestors);
   });
   return controls;
+}
+
+std::vector<DrawnSpot> IdleSpots() {
+  const ui::Rect screen{{0, 0}, Screen::Get().Size()};
+  std::vector<DrawnSpot> spots;
+  std::set<const SceneObject*> reached;
+  for (const ui::Placed& placed : ui::ArrangeAll()) {
+    const SceneObject& object = *placed.object;
+    if (!ui::IsDrawn(placed)) continue;
+    const bool isPointer = object.TryAbove<FingerTouchAnimator>() != nullptr ||
+                           object.TryAbove<SliderFinger>() != nullptr ||
+                           object.TryAbove<ButtonHighlighter>() != nullptr;
+    if (isPointer || object.TryAbove<BoxCollider>() != nullptr) continue;
+    const ui::Rect rect = placed.VisibleRect().Within(screen);
+    if (rect.IsEmpty()) continue;
+    const Vec2 point = rect.Centre();
+    const SceneObject* under = ui::ElementAt(point);
+    if (IsControlAt(point) || (under != nullptr && reached.contains(under))) continue;
+    reached.insert(under);
+    spots.push_back({placed.object, PathOf(object), point});
+  }
+  return spots;
 }
 
 std::vector<std::string> VisibleTexts() {

@@ -30,6 +30,21 @@ std::vector<VisibleControl> VisibleControls();
 // Those whose name or label is `path`. In "Shop/Close" the earlier names are of any ancestors.
 std::vector<VisibleControl> VisibleControls(std::string_view path);
 
+// A point on something drawn, named by the path of what is drawn there.
+struct DrawnSpot {
+  Handle<SceneObject> object;
+  std::string path;
+  Vec2 point;
+};
+// The middle of each picture, text and surface in sight that is neither a control nor on one that
+// a tap there would press. Leaves out what the guide points with and a building's badge, both
+// meant to be tapped through.
+std::vector<DrawnSpot> IdleSpots();
+// Whether it is on show and draws anything at all.
+bool IsDrawn(SceneObject& object);
+// Whether a finger put there now would press a button, or work a slider, list or field.
+bool IsControlAt(Vec2 point);
+
 // Without tags, and without those that a card covers.
 std::vector<std::string> VisibleTexts();
 

@@ -4,6 +4,7 @@
 #include "construction/placement/placement_rules.h"
 #include "interface/camera/camera_movement.h"
 #include "interface/canvases/block_canvases.h"
+#include "interface/jobs/job_runner.h"
 #include "interface/panels/building_panel.h"
 #include "interface/prompts/play_area_prompt.h"
 #include "interface/sound/audio_manager.h"
@@ -105,9 +106,10 @@ void GridClickDetector::HandleUnoccupiedBlockClick(IndividualBlock& block) {
   auto& menu = Find<ObjectSelectors>();
   const BuildingType chosen = menu.SelectedBuilding();
   const bool isChosen = chosen != BuildingType::Null;
-  if (isChosen && CheckSite(block, chosen).refusal != Refusal::None) {
+  if (const Refusal refusal = isChosen ? CheckSite(block, chosen).refusal : Refusal::None;
+      refusal != Refusal::None) {
     HighlightCurrentSelectedBlock(block, blockRedMaterial);
-    PlaySound("Error");
+    ReportRefusal(refusal);
     return;
   }
   // Opening a canvas closes the last one, which takes the highlight with it.

@@ -5,6 +5,11 @@
 
 namespace gridwright {
 
+// A newcomer starts typing straight away, and his first keys must not be lost.
+void UsernameHandler::OnEnable() {
+  if (nameScreen) usernameText->Focus();
+}
+
 void UsernameHandler::Start() {
   if (!usernameViewGameLevel) return;
   usernameViewGameLevel->SetText(PlayerName());

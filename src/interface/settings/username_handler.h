@@ -13,6 +13,7 @@ class TextField;
 // Serves the start scene's name screen, and the game scene's name plate and name panel.
 class UsernameHandler final : public Component {
  public:
+  void OnEnable() override;
   void Start() override;
 
   // These two close the name screen.
@@ -22,7 +23,7 @@ class UsernameHandler final : public Component {
   void UpdateUsername();
 
   Handle<ui::TextField> usernameText;
-  // In the start scene only.
+  // In the start scene only. Its field takes the keyboard as soon as it shows.
   Handle<SceneObject> nameScreen;
   // In the game scene only.
   Handle<ui::Label> usernameViewGameLevel;

@@ -28,6 +28,9 @@ class Control : public Component {
   // May move the children, which come placed by their anchors.
   virtual void Arrange(Vec2 /*size*/, std::span<Slot> /*children*/) const {}
   virtual void Draw(const Placed& /*placed*/, Painting& /*painting*/) const {}
+  // Whether it draws anything at all. Whatever can be seen keeps the finger from the world.
+  virtual bool Shows() const { return false; }
+  // Whether it takes the finger for itself and for whatever is drawn on it.
   virtual bool StopsFinger() const { return false; }
 };
 

@@ -49,7 +49,6 @@ ui::Label& AddFigure(ui::Stack& row, const char* name, const char* picture) {
 
 void AddCycleView(SceneObject& panel, ConsumerDisplayDataSetter& display) {
   auto& card = kit::Card(panel, "Cycle", ui::TopStrip(0, 78));
-  card.stopsFinger = false;
   display.cycleView = card.Object();
   display.timerText = kit::Amount(card, "Countdown", "clock", "0", ui::Left(8, 0, 92, 38));
   display.skButton =
@@ -154,6 +153,7 @@ Template StatusBadge(BuildingType type, const BuildingLook& look) {
   return {"Badge", [picture, colour = look.badgeColour](SceneObject& badge) {
             kit::WorldCanvas(badge, {58, 68}, badgeOrder);
             // A tap on the bubble is a tap on its building, and a drag from it still pans.
+            badge.Add<ui::Group>().takesFinger = false;
             badge.Add<BoxCollider>(Vec3(0, 1.6F, 0), Vec3(1.8F, 2, 1.8F));
             kit::Icon(badge, "Tail", "pointer", ui::Bottom(0, -16, 34, 34)).colour = colour;
             auto& disc = kit::Pill(badge, "Disc", kit::GetTheme().card, ui::Top(0, 0, 58, 58));

@@ -47,7 +47,6 @@ void AddBugReport(SceneObject& level) {
   AddReportPanel(level, tools);
 
   auto& notice = kit::Card(tools, "Report Notice", ui::Top(0, 200, 620, 108));
-  notice.stopsFinger = false;
   notice.Object().SetActive(false);
   kit::Icon(notice, "Icon", "bug", ui::Left(24, 3, 68, 68));
   tools.noticeText = kit::Label(notice, "Text", "", ui::Fill({104, 8, 24, 14}));

@@ -19,8 +19,6 @@ void AddMessageLine(SceneObject& level) {
   constexpr float tallest = 216;
   auto& box = kit::Box(canvas, "Message Box", ui::Bottom(0, 12, 1020, tallest));
   Find<BaseReferenceUI>().Register(DisplayElement::DialogueBoxPanel, box, {0, -240});
-  // The box comes up unasked, so it never takes a touch that was meant for something behind it.
-  box.Object().Add<ui::Group>().takesFinger = false;
   auto& card = kit::Card(box, "Card", ui::Fill({80, 0, 0, 0}));
   auto& text = kit::ScrollingText(card, "Message", "", ui::Fill({96, 12, 10, 12}));
   text.size = 32;
@@ -42,6 +40,8 @@ void AddMessageLine(SceneObject& level) {
 
 void AddHighlighter(SceneObject& level) {
   auto& canvas = kit::ScreenCanvas(level, "Highlight Canvas", canvas_order::highlight);
+  // An outline marks what to press, and the finger goes through to it.
+  canvas.Object().Add<ui::Group>().takesFinger = false;
   auto& highlighter = canvas.Object().Add<ButtonHighlighter>();
   highlighter.highlighterImage = kit::Outline(canvas, "Highlight", {}, ui::BottomLeft(0, 0, 0, 0));
   highlighter.highlighterImage->border = 10;

@@ -47,11 +47,13 @@ void AddMapControls(ui::Frame& panel, MiniMapController& map, MinimapFunctioning
   auto& row = kit::Row(bar, "Row", ui::Fill(16));
   kit::PriceButton(row, "Reset Position", "home", "Home", ui::Sized(230, 92), kit::Tone::Plain)
       .OnClick.Subscribe(taps, [&taps] { taps.ResetPosition(); });
-  kit::Icon(row, "Nearer", "plus", ui::Sized(40, 40)).colour = kit::GetTheme().text;
+  // As zooms go: out at the left, in at the right, though the slider's value is the map's size.
+  kit::Icon(row, "Farther", "minus", ui::Sized(40, 40)).colour = kit::GetTheme().text;
   map.minimapSizeSlider =
       kit::Slider(row, "Zoom", 20, MiniMapController::farthestZoom, ui::Sized(0, 66));
+  map.minimapSizeSlider->growth = ui::Growth::Leftwards;
   map.minimapSizeSlider->SetValue(MiniMapController::cornerZoom);
-  kit::Icon(row, "Farther", "minus", ui::Sized(40, 40)).colour = kit::GetTheme().text;
+  kit::Icon(row, "Nearer", "plus", ui::Sized(40, 40)).colour = kit::GetTheme().text;
   taps.switchToBuildingButton =
       kit::PriceButton(row, "Go To Building", "target", "Go there", ui::Sized(280, 92));
   taps.switchToBuildingButton->OnClick.Subscribe(

@@ -71,11 +71,14 @@ void AddLogoAndFade(SceneManagerCustom& manager) {
   AddWordmark(screen, ui::Centre(0, -240, 950, 216));
   manager.gameLogoScreen = screen.Object();
 
-  manager.fadeInOutImage = kit::Box(canvas, "Fade", ui::Fill(-400)).Object().Add<ui::Image>();
+  auto& fade = kit::Box(canvas, "Fade", ui::Fill(-400));
+  // It only dims what it uncovers, which takes the finger as soon as the logo has gone.
+  fade.Object().Add<ui::Group>().takesFinger = false;
+  manager.fadeInOutImage = fade.Object().Add<ui::Image>();
   manager.fadeInOutImage->colour = night;
 }
 
-// Behind every window and menu, and never in the finger's way.
+// Behind every window and menu, and behind the display, which comes later.
 void AddOfflineNotice(SceneManagerCustom& manager) {
   auto& canvas = kit::ScreenCanvas(manager, "Offline Canvas", canvas_order::display);
   auto& notice = kit::Pill(canvas, "Offline Notice", kit::GetTheme().text.WithAlpha(0.72F),

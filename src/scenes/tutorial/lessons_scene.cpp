@@ -18,6 +18,8 @@ FingerTouchAnimator& AddPointingFinger(SceneObject& lessons) {
   SceneObject& object = lessons.AddChild("Pointing Finger");
   auto& finger = object.Add<FingerTouchAnimator>();
   finger.mainCanvas = kit::WorldCanvas(object, fingerSize, fingerOrder);
+  // The player taps where it points, and so on it.
+  object.Add<ui::Group>().takesFinger = false;
   finger.fingerImage = kit::Icon(object, "Finger", "finger", ui::Fill()).GetFrame();
   finger.bobHeight = 28;
   return finger;
@@ -25,6 +27,8 @@ FingerTouchAnimator& AddPointingFinger(SceneObject& lessons) {
 
 SliderFinger& AddSliderFinger(SceneObject& lessons) {
   auto& canvas = kit::ScreenCanvas(lessons, "Slider Finger", canvas_order::display);
+  // It shows the drag on the slider under it.
+  canvas.Object().Add<ui::Group>().takesFinger = false;
   auto& finger = canvas.Object().Add<SliderFinger>();
   auto& image = kit::Icon(canvas, "Finger", "finger", ui::Anchored({0, 0}, {}, fingerSize));
   image.turn = 180;

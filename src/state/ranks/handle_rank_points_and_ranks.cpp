@@ -8,6 +8,7 @@
 #include "state/economy/banks.h"
 #include "state/economy/saturate.h"
 #include "state/saves/player_pref_central.h"
+#include "state/status/live_process_data_checker.h"
 #include "state/tuning/game_data_misc.h"
 
 namespace gridwright {
@@ -51,6 +52,9 @@ void HandleRankPointsAndRanks::AddToRankPointsBank(int pointsAdd) {
 }
 
 void HandleRankPointsAndRanks::SubToRankPointsBank(int pointsSub) {
+  // The first lessons take longer than the first coal lasts, and teach the upkeep only late: a
+  // newcomer who does as the guide says keeps every point he has earned until they are over.
+  if (LiveProcessDataChecker::Get().tutorialRunning) return;
   RankPointsBank& bank = RankPointsBank::Get();
   const bool hadPoints = bank.balance != 0;
   bank.Subtract(pointsSub);

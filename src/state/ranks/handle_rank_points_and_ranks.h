@@ -13,6 +13,7 @@ class HandleRankPointsAndRanks final : public Component {
   // Awards the points for an income. Workers and rank points earn none.
   void InitiateCalculationRankPointsToAdd(Resource income, int amountChanged);
   void AddToRankPointsBank(int pointsAdd);
+  // Takes nothing while the first-run tutorial runs.
   void SubToRankPointsBank(int pointsSub);
 
   // Works the rank out from the points. The reload calls it once.

@@ -17,7 +17,8 @@ struct LiveProcessDataChecker : PerRun<LiveProcessDataChecker> {
   bool isReloadProcessComplete = false;
   // A building is rising. All buildings share the flag: the first to arrive clears it.
   bool isInstantiating = false;
-  // The first-run tutorial is under way, during which nothing can be removed.
+  // The first-run tutorial is under way, during which nothing can be removed and no rank point is
+  // lost.
   bool tutorialRunning = false;
   // The chains whose whole-chain upgrade is under way.
   std::set<int> isSequenceUpgradingDict;

@@ -4,6 +4,7 @@
 #include "construction/taps/grid_click_detector.h"
 #include "interface/canvases/duo_canvas.h"
 #include "interface/canvases/gmsk_canvas.h"
+#include "interface/messages/dialogue_box_handler.h"
 #include "interface/touch/touch_input.h"
 #include "platform/audio/audio.h"
 #include "platform/controls/input/finger.h"
@@ -42,6 +43,29 @@ TEST(Taps, AFreeBlockOffersTheChosenBuildingOnlyWhereItFits) {
   EXPECT_EQ(sound, blip);
   EXPECT_TRUE(IsHighlighted({2, -1}));
   EXPECT_TRUE(IsOver<GmskCanvas>({2, -1}));
+}
+
+TEST(Taps, ARefusedBlockSaysWhyInTheWordsOfAPayment) {
+  Player player(StarterTown());
+  const auto& line = Find<DialogueBoxHandler>();
+  struct Case {
+    BuildingType type;
+    GridCoordinate cell;
+    Refusal refusal;
+  };
+  for (const Case& refused : {Case{ConsumerMineL1, {2, 0}, Refusal::BesideStationOrConsumer},
+                              {ConsumerMineL1, {0, 0}, Refusal::BesideStationOrConsumer},
+                              {WareHouseL1, {1, 2}, Refusal::BesideWarehouse},
+                              {WareHouseL1, {2, -1}, Refusal::WrongGround},
+                              {PowerLineL1, {3, -1}, Refusal::NothingToHangFrom},
+                              {ConsumerL1, {2, 0}, Refusal::NoConsumerBuilding}}) {
+    SCOPED_TRACE(BuildingName(refused.type, refused.cell));
+    player.Choose(refused.type);
+    player.Tap(refused.cell);
+    player.WaitUntil([&] { return !line.IsBusy(); }, "the reason");
+    EXPECT_EQ(line.Text(), RefusalText(refused.refusal));
+    EXPECT_TRUE(IsHighlighted(refused.cell));
+  }
 }
 
 TEST(Taps, OnABuildingsBodyReachItsBlock) {

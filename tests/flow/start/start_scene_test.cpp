@@ -56,6 +56,14 @@ TEST(StartScene, AsksForANameUntilItHasOneAndTheFirstTownKeepsIt) {
   EXPECT_EQ(PlayerName(), "Robin");
 }
 
+TEST(StartScene, TheNameScreenTakesTheKeyboardAsSoonAsItShows) {
+  Player player(AtTheLogo());
+  player.Wait(5.1);
+  player.PressKeys("Robin");
+  player.Press("Save Name");
+  EXPECT_EQ(PlayerName(), "Robin");
+}
+
 TEST(StartScene, ALongLoadChangesItsTipsAndTheLastOneStaysWhileTheTownIsRaised) {
   Player player(AtTheLogo());
   auto& start = Find<SceneManagerCustom>();

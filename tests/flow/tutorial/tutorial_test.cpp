@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "construction/taps/grid_click_detector.h"
 #include "flow/tutorial/finger_touch_animator.h"
 #include "flow/tutorial/guide.h"
 #include "flow/tutorial/lesson_cells.h"
@@ -84,6 +85,18 @@ TEST(Tutorial, GoesBackAMoveAfterAClosedCanvasAnotherBlockOrARefusedPayment) {
   EXPECT_EQ(Player::BuildingAt(newConsumer), ConsumerHotelL1);
 }
 
+TEST(Tutorial, AFingerOnTheGuidesBoxWhileHeTalksStaysOffTheTownBehindIt) {
+  Pupil player;
+  const auto& line = Find<DialogueBoxHandler>();
+  const auto& router = Find<GridClickDetector>();
+  for (const char* part : {"Card", "Guide"}) {
+    player.WaitUntil([&] { return line.IsTyping(); }, "the guide to talk");
+    player.TapAt(line.box->FindChild(part)->Get<ui::Frame>().ScreenRect().Centre());
+    EXPECT_EQ(router.blockCurrent, nullptr) << part;
+    EXPECT_FALSE(player.Sees("Reach a higher rank")) << part;
+  }
+}
+
 TEST(Tutorial, HoldsItsLinesBackWhileARankPromptIsUp) {
   Pupil player;
   player.WaitToHear("Hello");
@@ -138,6 +151,19 @@ TEST(Tutorial, CarriesOnWithoutTheBuildingsOfTheFirstLayout) {
   player.ResumeAt(Start);
   FollowTheGuide(player);
   EXPECT_TRUE(Player::HealthAt(newConsumer).IsCurrentFlowing());
+}
+
+TEST(Tutorial, TakesNoPointForABrokenDarkOrOverloadedTownUntilItIsOver) {
+  Pupil player;
+  PlaceOverload();
+  Player::HealthAt(powerLine).SetHealth(0);
+  RankPointsBank::Get().Add(1000);
+  for (const auto step : {Start, End}) {
+    const int before = RankPointsBank::Get().balance;
+    player.ResumeAt(step);
+    player.Wait(30);
+    EXPECT_EQ(RankPointsBank::Get().balance < before, step == End) << static_cast<int>(step);
+  }
 }
 
 TEST(Tutorial, OnlySaysWelcomeWhenNoStepIsLeft) {

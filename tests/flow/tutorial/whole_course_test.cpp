@@ -4,7 +4,9 @@
 
 #include "flow/tutorial/lesson_cells.h"
 #include "flow/tutorial/pupil.h"
+#include "network/consumers/consumer_building_data.h"
 #include "network/stock/stock_holder.h"
+#include "state/economy/banks.h"
 #include "state/status/live_process_data_checker.h"
 
 namespace gridwright {
@@ -54,6 +56,35 @@ INSTANTIATE_TEST_SUITE_P(
                     Course{"UnhurriedWithMoney", {Pay::Money, ConsumerMineL1, 10}, "1280x720"},
                     Course{"UnhurriedWithKeys", {Pay::Keys, ConsumerIndustryL1, 10}, "1280x720"}),
     testing::PrintToStringParamName());
+
+TEST(Tutorial, TakesNoRankPointFromASlowNewcomerUntilItIsOver) {
+  Player player(FreshInstall());
+  int most = 0;
+  int lost = 0;
+  double darkWhileEarned = 0;
+  player.afterEachFrame = [&] {
+    if (!LiveProcessDataChecker::Get().tutorialRunning) return;
+    const int points = RankPointsBank::Get().balance;
+    lost = std::max(lost, most - points);
+    most = std::max(most, points);
+    const auto consumers = FindAll<ConsumerBuildingData>();
+    if (points > 0 && std::ranges::any_of(consumers, &ConsumerBuildingData::LacksPower)) {
+      darkWhileEarned += 1.0 / 60;
+    }
+  };
+  // Slow enough for the first chain's coal to run out long before he is taught to buy more.
+  FollowTheGuide(player, {.pay = Pay::Money, .consumer = ConsumerMineL1, .hesitation = 20});
+  EXPECT_GT(most, 0);
+  EXPECT_GT(darkWhileEarned, 300);
+  EXPECT_EQ(lost, 0);
+
+  // Afterwards a dark consumer costs points again.
+  const int earned = RankPointsBank::Get().balance;
+  auto& coal = Player::StockAt(powerStation);
+  coal.SubFromCurrentStockProperty(coal.currentStock);
+  player.Wait(30);
+  EXPECT_LT(RankPointsBank::Get().balance, earned);
+}
 
 TEST(Tutorial, IsFinishedWithARelaunchAtEverySavedStep) {
   Pupil player;

@@ -53,6 +53,22 @@ TEST_F(MinimapTest, ADragMovesOnlyTheMapAtEveryZoom) {
   EXPECT_EQ(RigPosition(), rig);
 }
 
+TEST_F(MinimapTest, ZoomsOutTowardsTheMinusAtTheLeftAndInTowardsThePlusAtTheRight) {
+  Open();
+  const auto& map = Find<MiniMapController>();
+  const ui::Slider& zoom = *map.minimapSizeSlider;
+  const auto middleOf = [&zoom](const char* name) {
+    return zoom.Object().Parent().FindChild(name)->Get<ui::Frame>().ScreenRect().Centre();
+  };
+  const Vec2 minus = middleOf("Farther");
+  const Vec2 plus = middleOf("Nearer");
+  ASSERT_LT(minus.x, plus.x);
+  for (const auto& [towards, size] : {std::pair{plus, 20.0F}, {minus, 80.0F}}) {
+    player.Drag(zoom.PointOf(zoom.Value()), towards);
+    EXPECT_EQ(map.miniMapCamera->size, size);
+  }
+}
+
 TEST_F(MinimapTest, TheFlightHomeEndsFromTheSpotWhereItsSpeedWouldBeZero) {
   Find<CameraMovement>().Rig().SetPosition({-10, 25, -45});
   Open();

@@ -50,6 +50,33 @@ TEST_F(Touches, WhatIsLockedOrInFrontStopsTheFinger) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Touches, WhateverIsDrawnKeepsTheFingerFromTheWorld) {
+  Button& button = AddButton(canvas, corner);
+  Add<Label>(button, Fill(), "On the button");
+  Add<Image>(canvas, corner);  // Drawn over the button, as its face.
+  auto& front = Add<Canvas>(root, Fill(), Space::Screen, 1);
+  auto& over = Add<Label>(front, BottomLeft(0, 0, 100, 50), "Over another panel's button");
+  auto& alone = Add<Label>(front, BottomLeft(300, 0, 100, 50), "Over the world");
+  Add<Image>(front, BottomLeft(600, 0, 100, 50)).colour = Colour{}.WithAlpha(0);
+  auto& pointer = Add<Label>(front, BottomLeft(900, 0, 100, 50), "Tapped through");
+  pointer.Object().Add<Group>().takesFinger = false;
+
+  struct Case {
+    Vec2 point;
+    const SceneObject* element;
+  };
+  for (const auto& [point, element] : {Case{{100, 150}, &button.Object()},
+                                       {{50, 25}, &over.Object()},
+                                       {{350, 25}, &alone.Object()},
+                                       {{650, 25}, nullptr},
+                                       {{950, 25}, nullptr}}) {
+    EXPECT_EQ(ElementAt(point), element) << point.x;
+  }
+  Tap({100, 150});
+  Tap({50, 25});
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Touches, TouchHandlersCanTellAButtonThatClosedItselfFromTheWorld) {
   Button& button = AddButton(canvas, corner);
   button.OnClick.Subscribe([&] { button.Object().Discard(); });

@@ -58,6 +58,7 @@ class Tour {
     player.Wait(0.6);
     player.Picture(name);
     player.RequireTidyScreen();
+    player.RequireNoTapThroughTheControls();
   }
 
   void PressAndShow(std::string_view control, std::string_view name) {

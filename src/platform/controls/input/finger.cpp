@@ -1,5 +1,6 @@
 #include "platform/controls/input/finger.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/controls/layout/canvas.h"
@@ -17,16 +18,57 @@ bool IsUsable(const Interactive* control) {
          Locate(control->Object()).isShown;
 }
 
+bool StopsFinger(const SceneObject& object) {
+  const auto stops = [](const Control* control) {
+    return control->IsEnabled() && control->StopsFinger();
+  };
+  return std::ranges::any_of(object.All<Control>(), stops);
+}
+
+// The outermost object with a frame: a screen canvas, or a panel over the world.
+const SceneObject& PanelOf(const SceneObject& object) {
+  const SceneObject* panel = &object;
+  while (panel->TryParent() != nullptr && panel->Parent().Try<Frame>() != nullptr) {
+    panel = &panel->Parent();
+  }
+  return *panel;
+}
+
+// What a finger on something that is only drawn lands on: the button, card or list that it is
+// drawn on, or else the drawing itself.
+SceneObject& HolderOf(SceneObject& drawn) {
+  for (SceneObject* object = &drawn; object != nullptr && object->Try<Frame>() != nullptr;
+       object = object->TryParent()) {
+    if (StopsFinger(*object)) return *object;
+  }
+  return drawn;
+}
+
 }  // namespace
+
+bool IsDrawn(const Placed& placed) {
+  const auto shows = [](const Control* control) {
+    return control->IsEnabled() && control->Shows();
+  };
+  return placed.isShown && placed.alpha > 0 &&
+         std::ranges::any_of(placed.object->All<Control>(), shows);
+}
 
 SceneObject* ElementAt(Vec2 point) {
   SceneObject* frontmost = nullptr;
   for (const Placed& placed : ArrangeAll()) {
     const Rect rect = placed.VisibleRect();
     if (!placed.takesFinger || rect.IsEmpty() || !rect.Contains(point)) continue;
-    for (const Control* control : placed.object->All<Control>()) {
-      if (control->IsEnabled() && control->StopsFinger()) frontmost = placed.object;
+    if (StopsFinger(*placed.object)) {
+      frontmost = placed.object;
+      continue;
     }
+    if (!IsDrawn(placed)) continue;
+    // Drawn over a control of its own panel, it is part of that control's face.
+    SceneObject& holder = HolderOf(*placed.object);
+    const bool isFace = frontmost != nullptr && &holder == placed.object &&
+                        &PanelOf(holder) == &PanelOf(*frontmost);
+    if (!isFace) frontmost = &holder;
   }
   return frontmost;
 }

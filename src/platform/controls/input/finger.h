@@ -8,8 +8,11 @@ namespace gridwright::ui {
 
 class TextField;
 
-// The frontmost object that stops a finger at a screen point, or null for the world.
+// The frontmost object that stops a finger at a screen point, or null for the world. Whatever is
+// drawn stops it, unless a group lets the finger through.
 SceneObject* ElementAt(Vec2 point);
+// Whether it draws anything at all.
+bool IsDrawn(const Placed& placed);
 
 // Hands the touchscreen's finger to the controls, before any touch handler of the game hears of it.
 class Finger : public PerRun<Finger> {

@@ -28,4 +28,9 @@ void Image::Draw(const Placed& placed, Painting& painting) const {
   }
 }
 
+bool Image::Shows() const {
+  const bool hasBorder = border > 0 && borderColour.a > 0;
+  return !picture.empty() || texture != nullptr || colour.a > 0 || hasBorder;
+}
+
 }  // namespace gridwright::ui

@@ -15,6 +15,7 @@ class Image final : public Control, public Shape {
   explicit Image(const Shape& shape = {}) : Shape(shape) {}
 
   void Draw(const Placed& placed, Painting& painting) const override;
+  bool Shows() const override;
   bool StopsFinger() const override { return stopsFinger; }
 
   // The name of an SVG in content/pictures, such as "coin". It keeps its proportions.
@@ -26,6 +27,7 @@ class Image final : public Control, public Shape {
   // The share that is shown, from the left or from the bottom.
   float fill = 1;
   Axis fillAxis = Axis::Horizontal;
+  // Takes the finger for the pictures and texts on it, as a card does for its contents.
   bool stopsFinger = false;
 };
 

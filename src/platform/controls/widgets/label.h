@@ -20,6 +20,7 @@ class Label final : public Control, public TextStyle {
 
   std::optional<Vec2> Measure(float width) const override;
   void Draw(const Placed& placed, Painting& painting) const override;
+  bool Shows() const override { return !text.empty(); }
 
   // A frame that hugs the text grows no wider than this, unless it is 0.
   float widest = 0;

@@ -20,7 +20,8 @@ void Slider::SetRange(int newMinimum, int newMaximum) {
 
 Vec2 Slider::KnobCentre(const Rect& rect, int shownValue) const {
   const double span = static_cast<double>(maximum) - minimum;
-  const double share = span > 0 ? (static_cast<double>(shownValue) - minimum) / span : 0;
+  const double rise = span > 0 ? (static_cast<double>(shownValue) - minimum) / span : 0;
+  const double share = growth == Growth::Rightwards ? rise : 1 - rise;
   const Vec2 size = rect.Size();
   return rect.min + size.y / 2 + Vec2((size.x - size.y) * share, 0);
 }
@@ -32,7 +33,7 @@ Vec2 Slider::PointOf(int shownValue) const {
 void Slider::FingerMoved(Vec2 point) {
   const float first = PointOf(minimum).x;
   const float last = PointOf(maximum).x;
-  if (last <= first) return;
+  if (last == first) return;
   const double share = std::clamp((point.x - first) / (last - first), 0.0F, 1.0F);
   SetValue(static_cast<int>(std::lround(std::lerp(minimum, maximum, share))));
 }

@@ -6,6 +6,9 @@
 
 namespace gridwright::ui {
 
+// Which way a slider's value grows along its track.
+enum class Growth { Rightwards, Leftwards };
+
 // A horizontal slider over whole numbers. Its knob is as high as its frame.
 class Slider final : public Interactive {
  public:
@@ -25,6 +28,8 @@ class Slider final : public Interactive {
   bool KeepsDrag() const override { return true; }
 
   Event<int> OnChanged;
+  // The part of the track that is filled is always the one left of the knob.
+  Growth growth = Growth::Rightwards;
   Shape track;
   Shape filled;
   Shape knob;
