@@ -173,7 +173,7 @@ TEST(DataDirectory, AJournalIsRefusedUnlessItNamesPlainFilesOfTheDirectory) {
     SCOPED_TRACE(testing::PrintToString(name));
     const TemporaryDirectory directory;
     std::ofstream(directory.path + '/' + DataDirectory::journalName)
-        << EncodeJournalRecord({{name, "gotcha"}});
+        << EncodeJournalRecord({{name, "gotcha"}}, {{name, std::nullopt}});
     DataDirectory files(OpenDiskFiles(directory.path, Durability::SurvivesKill));
     files.Write("town", "saved");
     EXPECT_NO_THROW(files.Commit());
