@@ -166,10 +166,8 @@ void DataDirectory::CommitRemovalOfAll(const NameFilter& isChosen) {
 }
 
 void DataDirectory::Commit() {
-  if (changes.empty()) {
-    MoveDamagedFilesAside();
-    return;
-  }
+  MoveDamagedFilesAside();
+  if (changes.empty()) return;
   // Learns what the files hold before they change, and what stands in the way of them.
   for (const auto& [name, content] : changes) {
     try {

@@ -88,22 +88,22 @@ void AddClock(ui::Canvas& canvas, LiveUpdateCanvas& balances) {
 // Below the clock, where it stays clear of the balances and of the panels that open.
 void AddSavingNotice(ui::Canvas& canvas) {
   const kit::Theme& theme = kit::GetTheme();
-  auto& panel = kit::Box(canvas, "Saving Notice", ui::Top(75, 150, 640, 96));
+  auto& panel = kit::Box(canvas, "Saving Notice", ui::Top(75, 150, 780, 100));
   auto& card = kit::Card(panel, "Card", ui::Fill());
   kit::Outline(card, "Edge", theme.danger.WithAlpha(0.8F), ui::Fill());
-  kit::Icon(card, "Icon", "warning", ui::Left(18, 0, 60, 60));
-  kit::Label(card, "Title", "Your town cannot be saved", ui::TopLeft(96, 10, 520, 40),
+  kit::Icon(card, "Icon", "warning", ui::Left(20, 0, 64, 64));
+  kit::Label(card, "Title", "Your town cannot be saved", ui::TopLeft(104, 10, 650, 44),
              ui::Align::Start)
       .colour = theme.danger;
-  auto& reason = kit::Caption(card, "Reason", "", ui::TopLeft(96, 48, 524, 38), ui::Align::Start);
+  auto& reason = kit::Caption(card, "Reason", "", ui::TopLeft(104, 54, 656, 36), ui::Align::Start);
 
   auto& notice = canvas.Object().Add<SavingNotice>();
   notice.notice = panel.Object();
   notice.reason = reason;
   notice.reasons = {
-      {StorageTrouble::DiskFull, "The storage is full. Free some space and it saves by itself."},
-      {StorageTrouble::ReadOnly, "The storage is read-only. Play on: it keeps trying."},
-      {StorageTrouble::Other, "The storage refuses. Play on: it keeps trying."},
+      {StorageTrouble::DiskFull, "The storage is full. Free some space and it saves again."},
+      {StorageTrouble::ReadOnly, "The storage is read-only. The game keeps trying."},
+      {StorageTrouble::Other, "The storage refuses to write. The game keeps trying."},
   };
 }
 
