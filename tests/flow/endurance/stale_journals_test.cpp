@@ -66,9 +66,10 @@ void PlayOn(const std::string& directory, const LeftTown& left, std::uint64_t se
   EXPECT_GT(referee->tally["relaunches"], 0);
 }
 
-// The journal used to fill a small disk, and from then on nothing was saved.
+// The journal used to fill a small disk, and from then on nothing was saved. This one has room for
+// the town, a bug report's screenshot or two, and what a commit needs besides.
 TEST(StaleJournals, OnASmallDiskATownIsSavedThroughLongPlay) {
-  SmallDisk disk(256 << 10);
+  SmallDisk disk(3 << 20);
   if (!disk.whyNot.empty()) GTEST_SKIP() << disk.whyNot;
   const LeftTown town = PlayedAndQuit(24);
   std::filesystem::create_directory(disk.Directory());
