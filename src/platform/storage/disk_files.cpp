@@ -102,7 +102,8 @@ class DiskFiles final : public FileOperations {
     }
     struct stat status = {};
     Check(file.IsOpen() && fstat(file.number, &status) == 0, "read", name);
-    if (S_ISDIR(status.st_mode)) throw StorageError("cannot read " + path + "/" + name + ": it is a folder");
+    if (S_ISDIR(status.st_mode))
+      throw StorageError("cannot read " + path + "/" + name + ": it is a folder");
     if (!S_ISREG(status.st_mode) || status.st_size > largestFile) {
       throw StorageError("cannot read " + path + "/" + name + ": not a plain file of a sane size");
     }

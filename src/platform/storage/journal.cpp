@@ -112,7 +112,9 @@ std::optional<Record> TakeRecord(std::string_view& in) {
 
 }  // namespace
 
-Fingerprint Fingerprint::Of(std::string_view content) { return {content.size(), Checksum(content)}; }
+Fingerprint Fingerprint::Of(std::string_view content) {
+  return {content.size(), Checksum(content)};
+}
 
 std::string EncodeJournalRecord(const FileChanges& changes, const FileFingerprints& before) {
   std::string body;
