@@ -155,7 +155,11 @@ void DataDirectory::RemoveAll(const NameFilter& isChosen) {
 void DataDirectory::CommitRemovalOfAll(const NameFilter& isChosen) {
   MoveDamagedFilesAside();
   FileChanges before;
-  for (const std::string& name : List(isChosen)) before[name] = Read(name);
+  for (const std::string& name : List(isChosen)) {
+    // A folder or a link that was set aside under one of our names is no file of ours.
+    const bool isFile = changes.contains(name) || files->KindOf(name) == FileKind::Plain;
+    if (isFile) before[name] = Read(name);
+  }
   for (const auto& [name, content] : before) Remove(name);
   try {
     Commit();
