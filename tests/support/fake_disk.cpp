@@ -8,6 +8,7 @@ class FakeFiles final : public FileOperations {
   explicit FakeFiles(FakeDisk& disk) : disk(disk) {}
 
   std::vector<std::string> List() override { return Step().List(); }
+  FileKind KindOf(const std::string& name) override { return Step().KindOf(name); }
   std::optional<std::string> Read(const std::string& name) override { return Step().Read(name); }
 
   void Write(const std::string& name, std::size_t offset, std::string_view bytes) override {
@@ -15,7 +16,7 @@ class FakeFiles final : public FileOperations {
     if (!disk.files.contents.contains(name)) disk.unflushedNames.insert(name);
     disk.flushedSizes.try_emplace(name, offset);
     disk.files.Write(name, offset, fails ? bytes.substr(0, bytes.size() / 2) : bytes);
-    if (fails) throw StorageError("no space left");
+    if (fails) Fail();
   }
 
   void Rename(const std::string& from, const std::string& to) override {
@@ -42,8 +43,13 @@ class FakeFiles final : public FileOperations {
   }
 
  private:
+  void Fail() const {
+    const bool isFull = disk.failure == StorageTrouble::DiskFull;
+    throw StorageError(isFull ? "no space left" : "the disk refuses", disk.failure);
+  }
+
   MemoryFiles& Step() {
-    if (disk.fails()) throw StorageError("no space left");
+    if (disk.fails()) Fail();
     return disk.files;
   }
 

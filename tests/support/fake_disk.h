@@ -28,6 +28,7 @@ struct FakeDisk {
   MemoryFiles files;
   // Asked before every operation. A write that fails leaves half of its bytes.
   std::function<bool()> fails = [] { return false; };
+  StorageTrouble failure = StorageTrouble::DiskFull;
   int flushes = 0;
   std::set<std::string> replaced;  // The targets of all renames.
 

@@ -18,8 +18,9 @@ namespace gridwright {
 //
 // A commit writes the new files under temporary names, appends them to a journal, flushes that one
 // file, and renames them into place. The flush is the moment it counts: whoever opens the directory
-// next completes what the journal holds. The files themselves are flushed only now and then, at a
-// checkpoint, after which the journal is deleted.
+// next completes what the journal holds, as long as the files there are the ones it was made over.
+// The files themselves are flushed only now and then, at a checkpoint, after which the journal is
+// deleted, or started afresh once it would hold more than two commits of every file.
 class DataDirectory {
  public:
   using NameFilter = std::function<bool(std::string_view name)>;
@@ -27,7 +28,9 @@ class DataDirectory {
   static constexpr const char* journalName = "gridwright.journal";
   static constexpr const char* damagedSuffix = ".damaged";
 
-  // Completes what a killed run left. Throws `StorageError` when that cannot even be read.
+  // Completes what a killed run left over these very files, and sets any other journal aside, as it
+  // does with whatever is no plain file under a name of its own. What it cannot complete for now
+  // the next commit does. Throws `StorageError` only when the journal cannot even be read.
   explicit DataDirectory(std::unique_ptr<FileOperations> operations);
 
   // Sees changes that are not committed yet. Nothing for a missing file; throws `StorageError` for
@@ -49,7 +52,8 @@ class DataDirectory {
 
   bool HasChanges() const { return !changes.empty() || !toSetAside.empty(); }
 
-  // Throws `StorageError`, and then keeps all changes for the next attempt.
+  // Throws `StorageError`, and then keeps all changes for the next attempt and gives back the room
+  // that the attempt took.
   void Commit();
 
   // Removes the chosen files and commits. If that fails it throws, and the next commit restores
@@ -62,8 +66,17 @@ class DataDirectory {
  private:
   std::vector<std::string> List(const NameFilter& isChosen);
   void Change(const std::string& name, std::optional<std::string> content);
+  std::string SetAside(const std::string& name);
   void MoveDamagedFilesAside();
+  void RemoveTemporaryFiles();
+  void TakeOverJournal();
+  bool LiesAsLeftBy(const JournalContents& journal);
+  void CompleteInPlace();
+  const std::optional<std::string>& ContentOnDisk(const std::string& name);
+  FileFingerprints FingerprintsBefore();
+  std::size_t JournalLimit() const;
   void AppendToJournal();
+  void FlushFilesInPlace();
 
   std::unique_ptr<FileOperations> files;
   FileChanges changes;    // Not yet in place.
@@ -71,6 +84,9 @@ class DataDirectory {
   std::set<std::string> toSetAside;
   std::set<std::string> unflushed;  // In place, but safe from a power cut only through the journal.
   std::size_t journalSize = 0;
+  std::set<std::string> journalNames;  // Whose former state the journal already names.
+  // Set while the files lie half renamed: then only the journal as it stands holds a whole set.
+  bool isCommitTorn = false;
   bool isJournalNameFlushed = false;
 };
 

@@ -21,6 +21,27 @@ constexpr off_t largestFile = off_t{64} << 20;
 
 std::string LastError() { return std::generic_category().message(errno); }
 
+StorageTrouble TroubleOf(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return StorageTrouble::DiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+      return StorageTrouble::ReadOnly;
+    default:
+      return StorageTrouble::Other;
+  }
+}
+
+FileKind KindOfMode(mode_t mode) {
+  if (S_ISREG(mode)) return FileKind::Plain;
+  if (S_ISLNK(mode)) return FileKind::Link;
+  if (S_ISDIR(mode)) return FileKind::Folder;
+  return FileKind::Other;
+}
+
 class Descriptor {
  public:
   explicit Descriptor(int opened) : number(opened) {}
@@ -63,11 +84,26 @@ class DiskFiles final : public FileOperations {
     return names;
   }
 
+  FileKind KindOf(const std::string& name) override {
+    struct stat status = {};
+    if (fstatat(directory.number, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+      return KindOfMode(status.st_mode);
+    }
+    Check(errno == ENOENT, "look at", name);
+    return FileKind::Missing;
+  }
+
   std::optional<std::string> Read(const std::string& name) override {
-    const Descriptor file = Open(name, O_RDONLY);
+    // A link could lead anywhere, so it is read as what it is: no file of ours.
+    const Descriptor file = Open(name, O_RDONLY | O_NOFOLLOW);
     if (!file.IsOpen() && errno == ENOENT) return std::nullopt;
+    if (!file.IsOpen() && errno == ELOOP) {
+      throw StorageError("cannot read " + path + "/" + name + ": it is a symbolic link");
+    }
     struct stat status = {};
     Check(file.IsOpen() && fstat(file.number, &status) == 0, "read", name);
+    if (S_ISDIR(status.st_mode))
+      throw StorageError("cannot read " + path + "/" + name + ": it is a folder");
     if (!S_ISREG(status.st_mode) || status.st_size > largestFile) {
       throw StorageError("cannot read " + path + "/" + name + ": not a plain file of a sane size");
     }
@@ -101,7 +137,7 @@ class DiskFiles final : public FileOperations {
     const auto move = [&](unsigned how) {
       return renameat2(directory.number, from.c_str(), directory.number, to.c_str(), how) == 0;
     };
-    if (IsPlainFile(to) && move(RENAME_EXCHANGE)) return Remove(from);
+    if (KindOf(to) == FileKind::Plain && move(RENAME_EXCHANGE)) return Remove(from);
     Check(move(0), "replace", to);
   }
 
@@ -130,16 +166,12 @@ class DiskFiles final : public FileOperations {
     return Descriptor(openat(directory.number, name.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666));
   }
 
-  bool IsPlainFile(const std::string& name) const {
-    struct stat status = {};
-    return fstatat(directory.number, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-           S_ISREG(status.st_mode);
-  }
-
   void Check(bool succeeded, const char* action, const std::string& name) const {
     if (succeeded) return;
-    const std::string cause = LastError();
-    throw StorageError(std::string("cannot ") + action + " " + path + "/" + name + ": " + cause);
+    const int error = errno;
+    const std::string cause = std::generic_category().message(error);
+    throw StorageError(std::string("cannot ") + action + " " + path + "/" + name + ": " + cause,
+                       TroubleOf(error));
   }
 
   std::string path;

@@ -9,11 +9,21 @@
 
 namespace gridwright {
 
+// Why the disk refused, as far as the player can do something about it.
+enum class StorageTrouble { Other, DiskFull, ReadOnly };
+
 // A file operation failed. The message names the file and the cause.
 class StorageError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit StorageError(const std::string& message, StorageTrouble why = StorageTrouble::Other)
+      : std::runtime_error(message), trouble(why) {}
+
+  StorageTrouble trouble;
 };
+
+// What lies under a name. Only plain files are read; the rest may be moved, and links are never
+// followed.
+enum class FileKind { Missing, Plain, Link, Folder, Other };
 
 // The few things storage does to the files of one directory. It is an interface so that tests can
 // cut or fail every single step. Names are plain file names; every failure throws `StorageError`.
@@ -22,7 +32,8 @@ class FileOperations {
   virtual ~FileOperations() = default;
 
   virtual std::vector<std::string> List() = 0;
-  // Nothing when there is no such file.
+  virtual FileKind KindOf(const std::string& name) = 0;
+  // Nothing when there is no such file. Throws for anything but a plain file.
   virtual std::optional<std::string> Read(const std::string& name) = 0;
   // Keeps the first `offset` bytes and replaces the rest. Creates the file when it is missing.
   virtual void Write(const std::string& name, std::size_t offset, std::string_view bytes) = 0;

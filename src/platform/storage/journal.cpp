@@ -1,15 +1,19 @@
 #include "platform/storage/journal.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <utility>
 
 // A record is a piece (a 64-bit length and that many bytes) followed by the piece's checksum. The
-// piece holds, for each file, its name as a piece, 1 and its content as a piece, or 0 for a
-// removal.
+// piece holds entries of a name as a piece and a kind: what the commit did to the file (0 removed
+// it, 1 gave it the content that follows as a piece) or what the file held before (2 the content
+// whose fingerprint follows as a piece, 3 nothing).
 
 namespace gridwright {
 namespace {
+
+enum Entry : std::uint64_t { Removed, Given, Held, WasMissing };
 
 // FNV-1a. It only has to tell a whole record from a torn one.
 std::uint64_t Checksum(std::string_view bytes) {
@@ -50,29 +54,78 @@ bool IsPlainFileName(std::string_view name) {
          name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
 
-std::optional<FileChanges> TakeRecord(std::string_view& in) {
+std::string FingerprintBytes(const Fingerprint& print) {
+  std::string bytes;
+  PutNumber(bytes, print.size);
+  PutNumber(bytes, print.checksum);
+  return bytes;
+}
+
+std::optional<Fingerprint> TakeFingerprint(std::string_view& in) {
+  auto bytes = TakePiece(in);
+  if (!bytes) return std::nullopt;
+  const auto size = TakeNumber(*bytes);
+  const auto checksum = TakeNumber(*bytes);
+  if (!size || !checksum || !bytes->empty()) return std::nullopt;
+  return Fingerprint{*size, *checksum};
+}
+
+struct Record {
+  FileChanges changes;
+  FileFingerprints before;
+};
+
+std::optional<Record> TakeRecord(std::string_view& in) {
   auto body = TakePiece(in);
   if (!body || TakeNumber(in) != Checksum(*body)) return std::nullopt;
-  FileChanges changes;
+  Record record;
   while (!body->empty()) {
     const auto name = TakePiece(*body);
-    const auto hasContent = TakeNumber(*body);
-    if (!name || !hasContent || !IsPlainFileName(*name)) return std::nullopt;
-    auto& content = changes[std::string(*name)];
-    if (*hasContent == 0) continue;
-    content = TakePiece(*body);
-    if (!content) return std::nullopt;
+    const auto kind = TakeNumber(*body);
+    if (!name || !kind || !IsPlainFileName(*name)) return std::nullopt;
+    const std::string file(*name);
+    switch (*kind) {
+      case Removed:
+        record.changes[file] = std::nullopt;
+        break;
+      case Given: {
+        const auto content = TakePiece(*body);
+        if (!content) return std::nullopt;
+        record.changes[file] = std::string(*content);
+        break;
+      }
+      case Held: {
+        const auto print = TakeFingerprint(*body);
+        if (!print) return std::nullopt;
+        record.before[file] = *print;
+        break;
+      }
+      case WasMissing:
+        record.before[file] = std::nullopt;
+        break;
+      default:
+        return std::nullopt;
+    }
   }
-  return changes;
+  return record;
 }
 
 }  // namespace
 
-std::string EncodeJournalRecord(const FileChanges& changes) {
+Fingerprint Fingerprint::Of(std::string_view content) {
+  return {content.size(), Checksum(content)};
+}
+
+std::string EncodeJournalRecord(const FileChanges& changes, const FileFingerprints& before) {
   std::string body;
+  for (const auto& [name, print] : before) {
+    PutPiece(body, name);
+    PutNumber(body, print ? Held : WasMissing);
+    if (print) PutPiece(body, FingerprintBytes(*print));
+  }
   for (const auto& [name, content] : changes) {
     PutPiece(body, name);
-    PutNumber(body, content ? 1 : 0);
+    PutNumber(body, content ? Given : Removed);
     if (content) PutPiece(body, *content);
   }
   std::string record;
@@ -85,11 +138,29 @@ std::string EncodeJournalRecord(const FileChanges& changes) {
 JournalContents DecodeJournal(std::string_view journal) {
   JournalContents contents;
   std::string_view rest = journal;
-  while (auto changes = TakeRecord(rest)) {
-    for (auto& [name, content] : *changes) contents.changes[name] = std::move(content);
+  while (auto record = TakeRecord(rest)) {
+    // A file's state before the journal began is what its first mention says.
+    contents.before.merge(record->before);
+    for (auto& [name, content] : record->changes) {
+      contents.given[name].push_back(content);
+      contents.changes[name] = std::move(content);
+    }
     contents.wholeSize = journal.size() - rest.size();
   }
   return contents;
+}
+
+bool JournalContents::CouldHaveLeft(const std::string& name,
+                                    const std::optional<std::string>& content) const {
+  if (const auto held = before.find(name); held != before.end()) {
+    const bool isAsBefore = content ? held->second == Fingerprint::Of(*content) : !held->second;
+    if (isAsBefore) return true;
+  }
+  const auto states = given.find(name);
+  if (states == given.end()) return false;
+  return std::ranges::any_of(states->second, [&](const std::optional<std::string>& state) {
+    return content ? state && state->starts_with(*content) : !state;
+  });
 }
 
 }  // namespace gridwright

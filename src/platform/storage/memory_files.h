@@ -11,6 +11,9 @@ namespace gridwright {
 class MemoryFiles : public FileOperations {
  public:
   std::vector<std::string> List() override;
+  FileKind KindOf(const std::string& name) override {
+    return contents.contains(name) ? FileKind::Plain : FileKind::Missing;
+  }
   std::optional<std::string> Read(const std::string& name) override;
   void Write(const std::string& name, std::size_t offset, std::string_view bytes) override;
   void Rename(const std::string& from, const std::string& to) override;

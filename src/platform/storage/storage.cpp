@@ -51,12 +51,15 @@ void Storage::Commit() {
   try {
     files->Commit();
   } catch (const StorageError& error) {
-    if (!std::exchange(isFailing, true))
-      LogError("Saving failed, and will be retried: {}", error.what());
+    if (!trouble) LogError("Saving failed, and will be retried: {}", error.what());
     framesUntilRetry = framesBetweenRetries;
+    if (std::exchange(trouble, error.trouble) != error.trouble) OnTroubleChanged.Raise();
     return;
   }
-  if (std::exchange(isFailing, false)) LogInfo("Saving works again");
+  if (std::exchange(trouble, std::nullopt)) {
+    LogInfo("Saving works again");
+    OnTroubleChanged.Raise();
+  }
   OnCommitted.Raise();
 }
 

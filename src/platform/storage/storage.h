@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/core/per_run.h"
 #include "platform/routines/event.h"
@@ -28,10 +29,15 @@ class Storage : public PerRun<Storage> {
   bool WipeAndSeal(const DataDirectory::NameFilter& isChosen);
   bool IsSealed() const { return isSealed; }
 
+  // Why the last commit failed, while saving fails.
+  std::optional<StorageTrouble> Trouble() const { return trouble; }
+
   // The last moment to write something with this frame's commit.
   Event<> OnCommitting;
   // A commit changed the disk.
   Event<> OnCommitted;
+  // Saving began to fail, failed for another reason, or works again.
+  Event<> OnTroubleChanged;
 
  private:
   friend class Preferences;
@@ -42,7 +48,7 @@ class Storage : public PerRun<Storage> {
   std::unique_ptr<DataDirectory> files;
   Preferences preferences;
   bool isSealed = false;
-  bool isFailing = false;
+  std::optional<StorageTrouble> trouble;
   int framesUntilRetry = 0;
 };
 

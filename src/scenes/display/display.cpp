@@ -3,6 +3,7 @@
 #include "interface/display/base_reference_ui.h"
 #include "interface/display/live_update_canvas.h"
 #include "interface/display/non_freq_update_canvas.h"
+#include "interface/display/saving_notice.h"
 #include "platform/scene/scene.h"
 #include "scenes/display/canvas_order.h"
 #include "scenes/kit/kit.h"
@@ -84,6 +85,28 @@ void AddClock(ui::Canvas& canvas, LiveUpdateCanvas& balances) {
   balances.currentGameTimeUI = clock;
 }
 
+// Below the clock, where it stays clear of the balances and of the panels that open.
+void AddSavingNotice(ui::Canvas& canvas) {
+  const kit::Theme& theme = kit::GetTheme();
+  auto& panel = kit::Box(canvas, "Saving Notice", ui::Top(75, 150, 780, 100));
+  auto& card = kit::Card(panel, "Card", ui::Fill());
+  kit::Outline(card, "Edge", theme.danger.WithAlpha(0.8F), ui::Fill());
+  kit::Icon(card, "Icon", "warning", ui::Left(20, 0, 64, 64));
+  kit::Label(card, "Title", "Your town cannot be saved", ui::TopLeft(104, 10, 650, 44),
+             ui::Align::Start)
+      .colour = theme.danger;
+  auto& reason = kit::Caption(card, "Reason", "", ui::TopLeft(104, 54, 656, 36), ui::Align::Start);
+
+  auto& notice = canvas.Object().Add<SavingNotice>();
+  notice.notice = panel.Object();
+  notice.reason = reason;
+  notice.reasons = {
+      {StorageTrouble::DiskFull, "The storage is full. Free some space and it saves again."},
+      {StorageTrouble::ReadOnly, "The storage is read-only. The game keeps trying."},
+      {StorageTrouble::Other, "The storage refuses to write. The game keeps trying."},
+  };
+}
+
 }  // namespace
 
 void AddDisplay(SceneObject& level) {
@@ -92,6 +115,7 @@ void AddDisplay(SceneObject& level) {
   AddRankView(canvas, balances);
   AddBalances(canvas, balances);
   AddClock(canvas, balances);
+  AddSavingNotice(canvas);
 }
 
 }  // namespace gridwright

@@ -18,7 +18,8 @@ bool IsOwnFile(std::string_view name) {
 
 bool IsOwnOrSetAsideFile(std::string_view name) {
   const std::string_view former = name.substr(0, name.find(DataDirectory::damagedSuffix));
-  return IsOwnFile(former) || former == Preferences::fileName;
+  return IsOwnFile(former) || former == Preferences::fileName ||
+         former == DataDirectory::journalName;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -173,7 +175,7 @@ TEST(DataDirectory, AJournalIsRefusedUnlessItNamesPlainFilesOfTheDirectory) {
     SCOPED_TRACE(testing::PrintToString(name));
     const TemporaryDirectory directory;
     std::ofstream(directory.path + '/' + DataDirectory::journalName)
-        << EncodeJournalRecord({{name, "gotcha"}});
+        << EncodeJournalRecord({{name, "gotcha"}}, {{name, std::nullopt}});
     DataDirectory files(OpenDiskFiles(directory.path, Durability::SurvivesKill));
     files.Write("town", "saved");
     EXPECT_NO_THROW(files.Commit());
@@ -183,6 +185,118 @@ TEST(DataDirectory, AJournalIsRefusedUnlessItNamesPlainFilesOfTheDirectory) {
       left.push_back(entry.path().filename());
     }
     EXPECT_THAT(left, ElementsAre("town"));
+  }
+}
+
+// What a run that was killed after the commit of the second state left, journal and all.
+FileContents KilledInTheSecondState() {
+  FakeDisk disk;
+  disk.files.contents = states[0];
+  DataDirectory directory(disk.Open());
+  Stage(directory, states[1]);
+  disk.fails = [&] { return !disk.replaced.empty(); };
+  EXPECT_THROW(directory.Commit(), StorageError);
+  return disk.files.contents;
+}
+
+// Completing a journal over other files than its own would mix two towns, or worse.
+TEST(DataDirectory, AJournalIsCompletedOnlyOverTheFilesItWasMadeOver) {
+  const FileContents killed = KilledInTheSecondState();
+  const std::string journal = killed.at(DataDirectory::journalName);
+  ASSERT_EQ(AfterRestart(killed), states[1]);
+
+  const FileContents strangers[] = {
+      // The same town as it was a while before: only one file differs from what the journal knew.
+      {{"a", "zeroth a"}, {"b", "first b"}, {"c", "first c"}, {"still", "the same"}},
+      // Another town altogether.
+      {{"a", "other a"}, {"e", "other e"}},
+      // Nothing at all, as after a reset that a backup did not replace.
+      {},
+  };
+  for (const FileContents& files : strangers) {
+    SCOPED_TRACE(testing::PrintToString(files));
+    const ExpectedErrors log;
+    FileContents left = files;
+    left[DataDirectory::journalName] = journal;
+    FileContents expected = files;
+    expected[std::string(DataDirectory::journalName) + DataDirectory::damagedSuffix] = journal;
+    EXPECT_EQ(AfterRestart(left), expected);
+    EXPECT_THAT(log.warnings, ElementsAre(testing::HasSubstr("not made over the files")));
+  }
+}
+
+TEST(DataDirectory, AJournalThatSaysNothingOfTheFilesBeforeIsSetAside) {
+  const ExpectedErrors log;
+  // As journals used to be written: only the new content.
+  std::string journal = EncodeJournalRecord({{"a", "new a"}}, {});
+  EXPECT_EQ(AfterRestart({{"a", "old a"}, {DataDirectory::journalName, journal}}),
+            (FileContents{{"a", "old a"}, {"gridwright.journal.damaged", journal}}));
+}
+
+struct Leftover {
+  const char* what;
+  const char* name;
+  // Makes it, given the data directory and a directory outside.
+  void (*make)(const std::string& at, const std::string& outside);
+};
+
+const Leftover leftovers[] = {
+    {"a folder where the save file belongs", "town",
+     [](const std::string& at, const std::string&) {
+       std::filesystem::create_directories(at + "/kept");
+     }},
+    {"a folder where its temporary file belongs", "town.gridwright-new",
+     [](const std::string& at, const std::string&) {
+       std::filesystem::create_directories(at + "/kept");
+     }},
+    {"a save file that is a link out of the directory", "town",
+     [](const std::string& at, const std::string& outside) {
+       std::filesystem::create_symlink(outside + "/precious", at);
+     }},
+    {"a journal that is a link to nowhere", DataDirectory::journalName,
+     [](const std::string& at, const std::string& outside) {
+       std::filesystem::create_symlink(outside + "/nothing", at);
+     }},
+    {"a journal that is a link to another directory's journal", DataDirectory::journalName,
+     [](const std::string& at, const std::string& outside) {
+       std::ofstream(outside + "/precious") << EncodeJournalRecord({{"town", "not ours"}}, {});
+       std::filesystem::create_symlink(outside + "/precious", at);
+     }},
+    {"a journal that is a folder", DataDirectory::journalName,
+     [](const std::string& at, const std::string&) { std::filesystem::create_directory(at); }},
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// Whatever stands under a name that the game needs must not stop saving for good. It is moved
+// aside, said once, and no link is followed out of the directory.
+TEST(DataDirectory, WhatStandsUnderTheGamesOwnNamesIsSetAsideAndSavingGoesOn) {
+  for (const Leftover& leftover : leftovers) {
+    SCOPED_TRACE(leftover.what);
+    const ExpectedErrors log;
+    const TemporaryDirectory directory;
+    const TemporaryDirectory outside;
+    std::ofstream(outside.path + "/precious") << "the player's own";
+    leftover.make(directory.path + '/' + leftover.name, outside.path);
+    const std::string before = ReadFile(outside.path + "/precious");
+    {
+      DataDirectory files(OpenDiskFiles(directory.path, Durability::SurvivesKill));
+      files.ReadOrSetAside("town", [](auto) { throw std::runtime_error("not a town"); });
+      for (const char* town : {"saved", "saved again"}) {
+        files.Write("town", town);
+        EXPECT_NO_THROW(files.Commit());
+      }
+      files.Checkpoint();
+    }
+    EXPECT_EQ(ReadFile(directory.path + "/town"), "saved again");
+    EXPECT_EQ(ReadFile(outside.path + "/precious"), before);
+    const std::string aside = directory.path + '/' + leftover.name + DataDirectory::damagedSuffix;
+    EXPECT_TRUE(std::filesystem::is_symlink(aside) || std::filesystem::exists(aside));
+    EXPECT_THAT(log.warnings, ElementsAre(testing::HasSubstr(leftover.name)));
+    EXPECT_FALSE(std::filesystem::exists(directory.path + '/' + DataDirectory::journalName));
   }
 }
 

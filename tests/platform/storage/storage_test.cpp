@@ -107,5 +107,19 @@ TEST(Storage, AWipeEitherSealsAnEmptyStoreOrReportsThatEverythingStays) {
   }
 }
 
+TEST(Storage, AWipeLeavesFoldersAndLinksUnderItsNamesAlone) {
+  const TemporaryDirectory directory;
+  std::filesystem::create_directories(directory.path + "/town1.damaged/kept");
+  std::filesystem::create_symlink(directory.path + "/town1.damaged", directory.path + "/town2");
+  std::ofstream(directory.path + "/town3") << "3";
+  {
+    const Runtime runtime({.dataDirectory = directory.path});
+    EXPECT_TRUE(Storage::Get().WipeAndSeal(IsTown));
+  }
+  EXPECT_TRUE(std::filesystem::exists(directory.path + "/town1.damaged/kept"));
+  EXPECT_TRUE(std::filesystem::is_symlink(directory.path + "/town2"));
+  EXPECT_FALSE(std::filesystem::exists(directory.path + "/town3"));
+}
+
 }  // namespace
 }  // namespace gridwright

@@ -222,7 +222,7 @@ TEST_F(Saves, AHalfRebuiltTownNeverReplacesTheSavedOne) {
 TEST_F(Saves, TheWipesDeleteOnlyTheGamesOwnFiles) {
   PutSampleTownOnDisk();
   for (const char* name : {"screenshot_bug_1.png", "fpsData.txt", "rankData.dat.damaged-2",
-                           "thesis.dat", "thesis.dat.damaged"}) {
+                           "gridwright.journal.damaged", "thesis.dat", "thesis.dat.damaged"}) {
     files[name] = "something";
   }
   runtime.emplace(disk.Launch());
@@ -230,8 +230,9 @@ TEST_F(Saves, TheWipesDeleteOnlyTheGamesOwnFiles) {
   Preferences::Get().SetInt("tut_prog", 3);
   WipeForFirstLaunch();
   runtime.reset();
-  EXPECT_THAT(files, ElementsAre(Key(Preferences::fileName), Key("rankData.dat.damaged-2"),
-                                 Key("thesis.dat"), Key("thesis.dat.damaged")));
+  EXPECT_THAT(files, ElementsAre(Key("gridwright.journal.damaged"), Key(Preferences::fileName),
+                                 Key("rankData.dat.damaged-2"), Key("thesis.dat"),
+                                 Key("thesis.dat.damaged")));
 
   EXPECT_TRUE(Launch());
   EXPECT_EQ(Preferences::Get().GetString("username"), "Ada");
