@@ -59,6 +59,8 @@ class HealthBuilding final : public Component {
   bool GetAllGameobjectHealthData() const;
 
   bool IsCurrentFlowing() const { return currentFlowingInSiblings; }
+  // Every building from here back to the power station is healthy.
+  bool HasSoundWayBack() const;
   // Found by walking back along the chain; null while it is gone.
   PowerStationWorking* MyParentPowerhouse() const;
   BuildingData& Data() const { return *buildingData; }
@@ -85,8 +87,6 @@ class HealthBuilding final : public Component {
   Buildings GetBuildingsDependentOnMe();
   // This building first, then all that is linked after it, branches included.
   Buildings GetBuildingsHangingFromMe();
-  // Every building from here back to the power station is healthy.
-  bool HasSoundWayBack() const;
   // A sound way back, and a consumer station after it that has one too, or none at all yet.
   bool CanCarryCurrent();
   bool FeedsOnlyDarkConsumers();

@@ -95,10 +95,13 @@ void PowerStationWorking::AddConsumerStation(ConsumerStation& station) {
 
 void PowerStationWorking::StartCurrentIfDark() {
   // A branch that was finished while power or coal was short is dark beside its lit neighbours.
-  const bool hasDarkConsumer = std::ranges::any_of(myConsumerStations, [](const auto& station) {
-    return Stands(station) && !station->IsPowered();
-  });
-  if (hasDarkConsumer || !thisHealthBuilding->IsCurrentFlowing()) {
+  // One behind a breakdown stays dark, and a start for it would only bring the next burn forward.
+  const auto isDarkButReachable = [](const Handle<ConsumerStation>& station) {
+    return Stands(station) && !station->IsPowered() &&
+           station->Object().Get<HealthBuilding>().HasSoundWayBack();
+  };
+  if (std::ranges::any_of(myConsumerStations, isDarkButReachable) ||
+      !thisHealthBuilding->IsCurrentFlowing()) {
     thisHealthBuilding->StartCurrentFlowInMySubSequenceSiblingsParentAndDependent();
   }
 }

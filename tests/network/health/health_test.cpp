@@ -189,5 +189,42 @@ TEST_F(TrunkAndBranch, ABranchBrokenAfterTheTrunkWasLitLeavesTheTrunkLitAfterARe
   EXPECT_FALSE(IsLive(branchConsumer) || IsLive({9, 1}));
 }
 
+// With a west branch added, the fork feeds two branches, and the east one forks again at 7,-1.
+TEST_F(TrunkAndBranch, ABreakDarkensOnlyItsOwnArmOfABranchThatForksAgain) {
+  PlaceTrunk();
+  PlaceBranch();
+  player.SetPowerLevel(station, 3);
+  AddBranch(westConsumer, BuildingType::ConsumerIndustryL1);
+  ASSERT_TRUE(IsLive(eastConsumer) && IsLive(branchConsumer) && IsLive(westConsumer));
+  // Wherever the east branch breaks, the outer arm goes dark, its first pole included.
+  const struct {
+    GridCoordinate broken;
+    bool isEastLive;
+  } breaks[] = {{{9, 0}, true}, {branchPole, true}, {eastEnd, false}, {eastPole, false}};
+  for (const auto& [broken, isEastLive] : breaks) {
+    Player::StockAt(station).AddToCurrentStockProperty(50);
+    WearOut(broken);
+    const auto expectOnlyItsArmDark = [&](const char* moment) {
+      const std::string where = BlockName(broken) + ", " + moment;
+      EXPECT_EQ(IsLive(eastConsumer), isEastLive) << where;
+      EXPECT_FALSE(IsLive(branchConsumer) || IsLive(branchPole)) << where;
+      EXPECT_TRUE(IsLive(westConsumer) && WiresGlow(westPole)) << where;
+    };
+    expectOnlyItsArmDark("broken");
+    player.NextFrame();
+    player.Relaunch();
+    player.Wait(settle);
+    expectOnlyItsArmDark("relaunched");
+    player.SetPowerLevel(station, 1);
+    EXPECT_FALSE(IsLive(westConsumer));
+    player.SetPowerLevel(station, 3);
+    expectOnlyItsArmDark("the overload cured");
+    player.Repair(broken, Pay::Keys);
+    player.WaitUntilVansAreHome();
+    EXPECT_TRUE(IsLive(eastConsumer) && IsLive(branchConsumer) && WiresGlow(branchPole))
+        << BlockName(broken) << " repaired";
+  }
+}
+
 }  // namespace
 }  // namespace gridwright

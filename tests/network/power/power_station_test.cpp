@@ -93,6 +93,21 @@ TEST_F(PowerStation, CoalAndTheSliderRelightTheSoundBranchBesideABrokenOne) {
   EXPECT_EQ(CoalBurntIn(30), 3 * 2 * coalPerConsumer);
 }
 
+TEST_F(PowerStation, NeitherCoalNorTheSliderBringsABurnForwardBesideABrokenBranch) {
+  AddBothBranches();
+  SpecialTokenBank::Get().balance = 1000;
+  WearOut(westPole);
+  // The breakdown has just brought a burn forward, so the next one is ten seconds away.
+  const double brokenAt = player.SecondsPlayed();
+  const int before = Coal();
+  player.Refill(station, 50);
+  player.SetPowerLevel(station, 3);
+  player.Refill(station, 50);
+  ASSERT_LT(player.SecondsPlayed() - brokenAt, 9);
+  EXPECT_EQ(Coal(), before + 100);
+  EXPECT_TRUE(IsLive(eastConsumer) && Smokes());
+}
+
 TEST_F(PowerStation, ComesBackWithItsCoalPowerLevelAndCurrent) {
   AddBothBranches();
   const int coal = Coal();
