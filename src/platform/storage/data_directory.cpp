@@ -46,7 +46,16 @@ void DataDirectory::TakeOverJournal() {
                SetAside(journalName));
     return;
   }
-  const JournalContents journal = DecodeJournal(files->Read(journalName).value_or(""));
+  std::string bytes;
+  try {
+    bytes = files->Read(journalName).value_or("");
+  } catch (const StorageError& error) {
+    // It holds no commit that could be completed, and must not keep the game from starting.
+    LogWarning("The save journal cannot be read, and is set aside as {}: {}", SetAside(journalName),
+               error.what());
+    return;
+  }
+  const JournalContents journal = DecodeJournal(bytes);
   if (journal.wholeSize == 0) {
     // Cut short in its first record: nothing was committed.
     files->Remove(journalName);
