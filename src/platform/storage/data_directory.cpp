@@ -203,6 +203,7 @@ void DataDirectory::Commit() {
     AppendToJournal();
   } catch (const StorageError&) {
     RemoveTemporaryFiles();
+    SetAsideWhatStandsForTemporaryFiles();
     throw;
   }
   isCommitTorn = true;
@@ -232,6 +233,24 @@ void DataDirectory::RemoveTemporaryFiles() {
     }
   } catch (const StorageError& error) {
     LogDebug("A failed save left something behind: {}", error.what());
+  }
+}
+
+void DataDirectory::SetAsideWhatStandsForTemporaryFiles() {
+  // Only asked after a failure, so that a commit that works costs nothing more. The next attempt
+  // moves it before it writes.
+  for (const auto& [name, content] : changes) {
+    const std::string temporary = name + temporarySuffix;
+    try {
+      const FileKind kind = files->KindOf(temporary);
+      if (kind != FileKind::Folder && kind != FileKind::Other) continue;
+      if (toSetAside.insert(temporary).second) {
+        LogWarning("{} is {} where the game keeps a file of its own, and is set aside", temporary,
+                   Describe(kind));
+      }
+    } catch (const StorageError& error) {
+      LogDebug("Could not look at {}: {}", temporary, error.what());
+    }
   }
 }
 

@@ -70,6 +70,7 @@ class DataDirectory {
   std::string SetAside(const std::string& name);
   void MoveDamagedFilesAside();
   void RemoveTemporaryFiles();
+  void SetAsideWhatStandsForTemporaryFiles();
   void TakeOverJournal();
   bool LiesAsLeftBy(const JournalContents& journal);
   void CompleteInPlace();

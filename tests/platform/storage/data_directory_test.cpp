@@ -291,6 +291,27 @@ TEST(DataDirectory, AJournalThatCannotBeReadIsSetAsideAndTheLaunchGoesOn) {
   EXPECT_THAT(log.warnings, ElementsAre(testing::HasSubstr("cannot be read")));
 }
 
+// A folder that appears under a temporary name while the game runs costs that one attempt.
+TEST(DataDirectory, AFolderUnderATemporaryNameDuringPlayIsSetAsideAndSavingGoesOn) {
+  const ExpectedErrors log;
+  const TemporaryDirectory directory;
+  DataDirectory files(OpenDiskFiles(directory.path, Durability::SurvivesKill));
+  files.Write("town", "saved");
+  files.Commit();
+  std::filesystem::create_directories(directory.path + "/town.gridwright-new/kept");
+  files.Write("town", "saved again");
+  try {
+    files.Commit();
+  } catch (const StorageError&) {
+    files.Commit();
+  }
+  EXPECT_FALSE(files.HasChanges());
+  files.Checkpoint();
+  EXPECT_EQ(ReadFile(directory.path + "/town"), "saved again");
+  EXPECT_TRUE(std::filesystem::exists(directory.path + "/town.gridwright-new.damaged/kept"));
+  EXPECT_THAT(log.warnings, ElementsAre(testing::HasSubstr("town.gridwright-new")));
+}
+
 // Whatever stands under a name that the game needs must not stop saving for good. It is moved
 // aside, said once, and no link is followed out of the directory.
 TEST(DataDirectory, WhatStandsUnderTheGamesOwnNamesIsSetAsideAndSavingGoesOn) {
