@@ -278,7 +278,7 @@ TEST(DataDirectory, AJournalThatCannotBeReadIsSetAsideAndTheLaunchGoesOn) {
   const TemporaryDirectory directory;
   std::ofstream(directory.path + "/town") << "saved";
   const std::string journal = directory.path + '/' + DataDirectory::journalName;
-  std::ofstream{journal};
+  std::ofstream(journal) << "torn";
   std::filesystem::resize_file(journal, std::uintmax_t{65} << 20);
   std::optional<DataDirectory> files;
   ASSERT_NO_THROW(files.emplace(OpenDiskFiles(directory.path, Durability::SurvivesKill)));
