@@ -201,9 +201,10 @@ void DataDirectory::Commit() {
       if (content) files->Write(name + temporarySuffix, 0, *content);
     }
     AppendToJournal();
-  } catch (const StorageError&) {
+  } catch (const StorageError& error) {
     RemoveTemporaryFiles();
     SetAsideWhatStandsForTemporaryFiles();
+    if (error.trouble == StorageTrouble::DiskFull) GiveBackTheJournalsRoom();
     throw;
   }
   isCommitTorn = true;
@@ -322,15 +323,30 @@ void DataDirectory::FlushFilesInPlace() {
   unflushed.clear();
 }
 
+void DataDirectory::DropJournal() {
+  FlushFilesInPlace();
+  files->Remove(journalName);
+  journalSize = 0;
+  journalNames.clear();
+  isJournalNameFlushed = false;
+}
+
+void DataDirectory::GiveBackTheJournalsRoom() {
+  // The earlier commits all lie in place, so their journal is room that the next attempt may need;
+  // unless one of them lies torn, and the journal is all that holds the files together.
+  if (journalSize == 0 || isCommitTorn) return;
+  try {
+    DropJournal();
+  } catch (const StorageError& error) {
+    LogDebug("The save journal stays for now: {}", error.what());
+  }
+}
+
 void DataDirectory::Checkpoint() {
   // After a failed commit the journal may be all that holds the files together.
   if (!changes.empty()) return;
   try {
-    FlushFilesInPlace();
-    files->Remove(journalName);
-    journalSize = 0;
-    journalNames.clear();
-    isJournalNameFlushed = false;
+    DropJournal();
   } catch (const StorageError& error) {
     LogWarning("The save journal stays for now: {}", error.what());
   }

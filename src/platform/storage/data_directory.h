@@ -79,6 +79,9 @@ class DataDirectory {
   std::size_t JournalLimit() const;
   void AppendToJournal();
   void FlushFilesInPlace();
+  // Flushes the files in place and deletes the journal.
+  void DropJournal();
+  void GiveBackTheJournalsRoom();
 
   std::unique_ptr<FileOperations> files;
   FileChanges changes;    // Not yet in place.
