@@ -62,7 +62,12 @@ void KeepApart(const std::vector<SavedBuilding>& unrebuilt, GameobjectSequenceDa
   const StockMap& stock = Find<WareHouseData>().indivWareHouseDataDict;
   for (const SavedBuilding& building : unrebuilt) {
     UnrebuiltBuilding kept{.key = Vector2Serialized::Of(building.cell), .type = building.type};
-    if (building.chain) kept.listing = ListingOf(building, registry.dictOfGameobjectCoordinates);
+    if (building.chain) {
+      kept.listing = ListingOf(building, registry.dictOfGameobjectCoordinates);
+      if (!registry.GetGameobjectSeriesUsingSequence(*building.chain).empty()) {
+        registry.unrebuilt.NoteStanding(*building.chain);
+      }
+    }
     if (IsConsumerBuilding(building.type)) {
       kept.consumer =
           Copy(registry.dictOfGameobjectForConsumersWithBuildingTypeEnumAsValue, kept.key);

@@ -46,7 +46,16 @@ void DataDirectory::TakeOverJournal() {
                SetAside(journalName));
     return;
   }
-  const JournalContents journal = DecodeJournal(files->Read(journalName).value_or(""));
+  std::string bytes;
+  try {
+    bytes = files->Read(journalName).value_or("");
+  } catch (const StorageError& error) {
+    // It holds no commit that could be completed, and must not keep the game from starting.
+    LogWarning("The save journal cannot be read, and is set aside as {}: {}", SetAside(journalName),
+               error.what());
+    return;
+  }
+  const JournalContents journal = DecodeJournal(bytes);
   if (journal.wholeSize == 0) {
     // Cut short in its first record: nothing was committed.
     files->Remove(journalName);
@@ -192,8 +201,10 @@ void DataDirectory::Commit() {
       if (content) files->Write(name + temporarySuffix, 0, *content);
     }
     AppendToJournal();
-  } catch (const StorageError&) {
+  } catch (const StorageError& error) {
     RemoveTemporaryFiles();
+    SetAsideWhatStandsForTemporaryFiles();
+    if (error.trouble == StorageTrouble::DiskFull) GiveBackTheJournalsRoom();
     throw;
   }
   isCommitTorn = true;
@@ -223,6 +234,24 @@ void DataDirectory::RemoveTemporaryFiles() {
     }
   } catch (const StorageError& error) {
     LogDebug("A failed save left something behind: {}", error.what());
+  }
+}
+
+void DataDirectory::SetAsideWhatStandsForTemporaryFiles() {
+  // Only asked after a failure, so that a commit that works costs nothing more. The next attempt
+  // moves it before it writes.
+  for (const auto& [name, content] : changes) {
+    const std::string temporary = name + temporarySuffix;
+    try {
+      const FileKind kind = files->KindOf(temporary);
+      if (kind != FileKind::Folder && kind != FileKind::Other) continue;
+      if (toSetAside.insert(temporary).second) {
+        LogWarning("{} is {} where the game keeps a file of its own, and is set aside", temporary,
+                   Describe(kind));
+      }
+    } catch (const StorageError& error) {
+      LogDebug("Could not look at {}: {}", temporary, error.what());
+    }
   }
 }
 
@@ -294,15 +323,30 @@ void DataDirectory::FlushFilesInPlace() {
   unflushed.clear();
 }
 
+void DataDirectory::DropJournal() {
+  FlushFilesInPlace();
+  files->Remove(journalName);
+  journalSize = 0;
+  journalNames.clear();
+  isJournalNameFlushed = false;
+}
+
+void DataDirectory::GiveBackTheJournalsRoom() {
+  // The earlier commits all lie in place, so their journal is room that the next attempt may need;
+  // unless one of them lies torn, and the journal is all that holds the files together.
+  if (journalSize == 0 || isCommitTorn) return;
+  try {
+    DropJournal();
+  } catch (const StorageError& error) {
+    LogDebug("The save journal stays for now: {}", error.what());
+  }
+}
+
 void DataDirectory::Checkpoint() {
   // After a failed commit the journal may be all that holds the files together.
   if (!changes.empty()) return;
   try {
-    FlushFilesInPlace();
-    files->Remove(journalName);
-    journalSize = 0;
-    journalNames.clear();
-    isJournalNameFlushed = false;
+    DropJournal();
   } catch (const StorageError& error) {
     LogWarning("The save journal stays for now: {}", error.what());
   }

@@ -30,7 +30,8 @@ class DataDirectory {
 
   // Completes what a killed run left over these very files, and sets any other journal aside, as it
   // does with whatever is no plain file under a name of its own. What it cannot complete for now
-  // the next commit does. Throws `StorageError` only when the journal cannot even be read.
+  // the next commit does. A journal that cannot even be read is set aside too. Throws
+  // `StorageError` only when the disk refuses to set anything aside.
   explicit DataDirectory(std::unique_ptr<FileOperations> operations);
 
   // Sees changes that are not committed yet. Nothing for a missing file; throws `StorageError` for
@@ -69,6 +70,7 @@ class DataDirectory {
   std::string SetAside(const std::string& name);
   void MoveDamagedFilesAside();
   void RemoveTemporaryFiles();
+  void SetAsideWhatStandsForTemporaryFiles();
   void TakeOverJournal();
   bool LiesAsLeftBy(const JournalContents& journal);
   void CompleteInPlace();
@@ -77,6 +79,9 @@ class DataDirectory {
   std::size_t JournalLimit() const;
   void AppendToJournal();
   void FlushFilesInPlace();
+  // Flushes the files in place and deletes the journal.
+  void DropJournal();
+  void GiveBackTheJournalsRoom();
 
   std::unique_ptr<FileOperations> files;
   FileChanges changes;    // Not yet in place.

@@ -72,8 +72,13 @@ void CentralDataSaveCaller::SaveDueFiles() {
   const BlockMap& blocks = registry.dictOfGameobjectBlockData;
   const ConsumerMap& consumers = registry.dictOfGameobjectForConsumersWithBuildingTypeEnumAsValue;
   UnrebuiltTown& unrebuilt = registry.unrebuilt;
-  // What was kept of a building whose block the player has built on goes from every map at once.
-  if (unrebuilt.ForgetTaken(blocks, consumers)) {
+  // What was kept of a building whose block the player has built on, or of a chain that the player
+  // has removed, goes from every map at once.
+  const auto stands = [&registry](int chain) {
+    return !registry.GetGameobjectSeriesUsingSequence(chain).empty();
+  };
+  const bool isTaken = unrebuilt.ForgetTaken(blocks, consumers);
+  if (unrebuilt.ForgetRemovedChains(stands) || isTaken) {
     for (const File file : {Blocks, Chains, Health, Stock, Consumers}) due.set(file);
   }
 

@@ -29,6 +29,21 @@ bool UnrebuiltTown::ForgetTaken(const BlockMap& liveBlocks, const ConsumerMap& l
          }) > 0;
 }
 
+bool UnrebuiltTown::ForgetRemovedChains(const std::function<bool(int chain)>& stands) {
+  const std::size_t before = buildings.size();
+  for (auto chain = standingChains.begin(); chain != standingChains.end();) {
+    if (stands(*chain)) {
+      ++chain;
+      continue;
+    }
+    std::erase_if(buildings, [&](const UnrebuiltBuilding& building) {
+      return building.listing && building.listing->chain == *chain;
+    });
+    chain = standingChains.erase(chain);
+  }
+  return buildings.size() != before;
+}
+
 template <class Value>
 CoordinateMap<Value> UnrebuiltTown::Beside(const CoordinateMap<Value>& live,
                                            std::optional<Value> UnrebuiltBuilding::* entry) const {

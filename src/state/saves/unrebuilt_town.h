@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,11 @@ class UnrebuiltTown {
   // Forgets every building whose block the live maps give to something else now. Returns whether
   // there was one.
   bool ForgetTaken(const BlockMap& liveBlocks, const ConsumerMap& liveConsumers);
+  // A chain of kept buildings that stands in the live town beside them.
+  void NoteStanding(int chain) { standingChains.insert(chain); }
+  // Forgets what was kept of a chain that stood beside it and stands no more: the player has
+  // removed it, and what hung from it has nothing to come back to. Returns whether there was one.
+  bool ForgetRemovedChains(const std::function<bool(int chain)>& stands);
 
   // A live map with the kept entries added where it holds nothing.
   BlockMap Beside(const BlockMap& live) const;
@@ -57,6 +64,7 @@ class UnrebuiltTown {
                               std::optional<Value> UnrebuiltBuilding::* entry) const;
 
   std::vector<UnrebuiltBuilding> buildings;
+  std::set<int> standingChains;
 };
 
 }  // namespace gridwright

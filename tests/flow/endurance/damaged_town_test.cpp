@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "construction/removal/delete_building_handler.h"
 #include "flow/reload/loading_screen_manager.h"
 #include "network/consumers/consumer_building_data.h"
 #include "network/stock/stock_holder.h"
@@ -16,6 +17,8 @@ namespace gridwright {
 namespace {
 
 using enum BuildingType;
+using testing::Contains;
+using testing::Not;
 
 constexpr GridCoordinate hotelBranchPole{4, -1};
 
@@ -135,6 +138,34 @@ TEST_F(DamagedTown, ABuildingOnTheBlockOfOneThatWasKeptTakesItsPlace) {
     listings += static_cast<int>(std::ranges::count(names, "SubStation_3,-1"));
   }
   EXPECT_EQ(listings, 1);
+}
+
+TEST_F(DamagedTown, WhatWasKeptOfAChainGoesWithTheChainWhenThePlayerRemovesIt) {
+  {
+    BareLaunch launch(disk);
+    ChangeTheMapUnderThePole();
+    launch.RunUntilTheTownStands();
+    EXPECT_TRUE(IsToldOfTheLoss(launch));
+    // From its end back to its power station, all that the map still allows of the chain.
+    for (const GridCoordinate cell : {GridCoordinate{7, 0}, {7, -1}, {6, -1}, {5, -1}, {5, 0}}) {
+      IndividualBlock& block = Player::BlockAt(cell);
+      ASSERT_EQ(DeleteBuildingHandler::CheckRemoval(block), Refusal::None) << BlockName(cell);
+      Find<DeleteBuildingHandler>().ProcessDeletionInitiation(block);
+      launch.RunFor(30);
+    }
+  }
+  // Even on the mended map, what hung from the removed chain has nothing to hang from.
+  BareLaunch launch(disk);
+  launch.RunUntilTheTownStands();
+  EXPECT_FALSE(IsToldOfTheLoss(launch));
+  const BlockMap blocks = *SaveDataDictionary::LoadData();
+  const ChainNamesMap chains = *SaveDataDictionary3::LoadData();
+  for (const char* name : {"PowerLine_4,-1", "SubStation_3,-1", "ConsumerStation_3,0"}) {
+    for (const auto& [chain, names] : chains) EXPECT_THAT(names, Not(Contains(name))) << chain;
+  }
+  EXPECT_FALSE(blocks.Contains(Vector2Serialized::Of(hotelBranchPole)));
+  // The hotel itself stands on its plot, whatever became of its station.
+  EXPECT_EQ(ConsumerAt({3, 0}), ConsumerHotelL1);
 }
 
 TEST_F(DamagedTown, AWrongFlagInABlockRecordCostsNothing) {

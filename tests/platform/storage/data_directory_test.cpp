@@ -271,6 +271,47 @@ std::string ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
+// A journal that cannot be read, such as one that a damaged disk gives an absurd size, holds no
+// commit that could be completed: the launch goes on over the files as they lie.
+TEST(DataDirectory, AJournalThatCannotBeReadIsSetAsideAndTheLaunchGoesOn) {
+  const ExpectedErrors log;
+  const TemporaryDirectory directory;
+  std::ofstream(directory.path + "/town") << "saved";
+  const std::string journal = directory.path + '/' + DataDirectory::journalName;
+  std::ofstream(journal) << "torn";
+  std::filesystem::resize_file(journal, std::uintmax_t{65} << 20);
+  std::optional<DataDirectory> files;
+  ASSERT_NO_THROW(files.emplace(OpenDiskFiles(directory.path, Durability::SurvivesKill)));
+  EXPECT_EQ(files->Read("town"), "saved");
+  files->Write("town", "saved again");
+  EXPECT_NO_THROW(files->Commit());
+  files->Checkpoint();
+  EXPECT_EQ(ReadFile(directory.path + "/town"), "saved again");
+  EXPECT_TRUE(std::filesystem::exists(journal + DataDirectory::damagedSuffix));
+  EXPECT_THAT(log.warnings, ElementsAre(testing::HasSubstr("cannot be read")));
+}
+
+// A folder that appears under a temporary name while the game runs costs that one attempt.
+TEST(DataDirectory, AFolderUnderATemporaryNameDuringPlayIsSetAsideAndSavingGoesOn) {
+  const ExpectedErrors log;
+  const TemporaryDirectory directory;
+  DataDirectory files(OpenDiskFiles(directory.path, Durability::SurvivesKill));
+  files.Write("town", "saved");
+  files.Commit();
+  std::filesystem::create_directories(directory.path + "/town.gridwright-new/kept");
+  files.Write("town", "saved again");
+  try {
+    files.Commit();
+  } catch (const StorageError&) {
+    files.Commit();
+  }
+  EXPECT_FALSE(files.HasChanges());
+  files.Checkpoint();
+  EXPECT_EQ(ReadFile(directory.path + "/town"), "saved again");
+  EXPECT_TRUE(std::filesystem::exists(directory.path + "/town.gridwright-new.damaged/kept"));
+  EXPECT_THAT(log.warnings, ElementsAre(testing::HasSubstr("town.gridwright-new")));
+}
+
 // Whatever stands under a name that the game needs must not stop saving for good. It is moved
 // aside, said once, and no link is followed out of the directory.
 TEST(DataDirectory, WhatStandsUnderTheGamesOwnNamesIsSetAsideAndSavingGoesOn) {

@@ -95,6 +95,25 @@ TEST(SmallDisk, ARefusingDiskIsReportedWithItsReasonAndSavingComesBackByItself) 
   }
 }
 
+// On a disk that fills up during play, the journal that earlier commits left is room the game can
+// give back itself: the files it holds together are all in place, and only need flushing.
+TEST(SmallDisk, ANearlyFullDiskTakesBackTheJournalsRoomAndSavingGoesOn) {
+  const ExpectedErrors log;
+  SmallDisk disk(256 << 10);
+  if (!disk.whyNot.empty()) GTEST_SKIP() << disk.whyNot;
+  Runtime runtime(On(disk));
+  const std::string journal = disk.Directory() + '/' + DataDirectory::journalName;
+  Storage::Get().Files().Write("town", TownOf(1));
+  runtime.RunFrame();
+  ASSERT_GT(std::filesystem::file_size(journal), townSize);
+  // Less room than a commit of the town needs: its new copy and its record.
+  disk.Fill(townSize + 4096);
+  Storage::Get().Files().Write("town", TownOf(2));
+  runtime.RunFor(2.1);
+  EXPECT_EQ(Storage::Get().Trouble(), std::nullopt);
+  EXPECT_TRUE(OnDisk(disk, "town") == TownOf(2));
+}
+
 // What a run killed between its journal and its renames leaves: the journal and the temporary
 // file, on a disk that is full now.
 void LeaveKilledCommit(SmallDisk& disk, const std::string& before, const std::string& after,
