@@ -19,6 +19,15 @@ int Level(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME));
 }
 
+// A clip is left in the buffer that its conversion to the device's format needed, four times its
+// size: for the tune, some 20 MB more kept for as long as the game runs.
+void FitBuffer(Mix_Chunk& chunk) {
+  if (chunk.allocated == 0 || chunk.alen == 0) return;
+  if (void* const fitted = SDL_realloc(chunk.abuf, chunk.alen)) {
+    chunk.abuf = static_cast<Uint8*>(fitted);
+  }
+}
+
 }  // namespace
 
 Mixer::~Mixer() {
@@ -70,6 +79,7 @@ Mix_Chunk* Mixer::Load(const std::string& clip) {
   if (found == clips.end()) {
     Mix_Chunk* const chunk = Mix_LoadWAV(ContentPath(clip).c_str());
     if (chunk == nullptr) LogError("{} cannot be played: {}", ContentPath(clip), Mix_GetError());
+    if (chunk != nullptr) FitBuffer(*chunk);
     found = clips.try_emplace(clip, chunk, Mix_FreeChunk).first;
   }
   return found->second.get();
