@@ -2,17 +2,23 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/audio/audio.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace gridwright {
 
 // Plays sound on the machine's audio device, which it opens for the first sound. Without one it is
 // silent. The clips were checked when their sources were made; one that still cannot be decoded is
 // logged once and stays silent.
+//
+// A looping clip, such as the tune, is read from its file as it plays instead of being held
+// decoded, which at the device's rate and in stereo would take 11 MB. One streams at a time; a
+// second looping clip is held like any other.
 class Mixer final : public AudioOutput {
  public:
   Mixer() = default;
@@ -31,10 +37,16 @@ class Mixer final : public AudioOutput {
   void OpenDevice();
   bool HasChannel(int voice) const;
   Mix_Chunk* Load(const std::string& clip);
+  _Mix_Music* LoadStream(const std::string& clip);
+  void SetStreamVolume() const;
+  void StopStream();
 
   Device device = Device::Untried;
   float listenerVolume = 1;
   std::map<std::string, std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>> clips;
+  std::map<std::string, std::unique_ptr<_Mix_Music, void (*)(_Mix_Music*)>> streams;
+  std::optional<int> streamingVoice;
+  float streamVolume = 1;
 };
 
 }  // namespace gridwright
