@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr std::string_view usage = "usage: town_picture OUT.png [--map] [--frames N] [--size WxH]\n";
+constexpr std::string_view usage =
+    "usage: town_picture OUT.png [--map] [--frames N] [--size WxH]\n";
 
 }  // namespace
 

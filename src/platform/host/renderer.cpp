@@ -16,8 +16,7 @@ const gl::Surface& Renderer::Draw() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  picture.Bind();
-  controls.Paint(painting);
+  controls.Paint(painting, picture);
 
   world.Sweep();
   textures.Sweep();

@@ -180,6 +180,38 @@ TEST_F(Drawing, ImageShowsACamerasTargetUprightAndRedrawsItAtItsInterval) {
   EXPECT_EQ(ColourAt({0, 0, 10}), Rgb(0));
 }
 
+// The controls are kept as a picture between changes: each change must show in the next one, and
+// what went away or moved must leave nothing behind.
+TEST_F(Drawing, ControlsShowEachChangeInTheNextPictureAndLeaveNothingBehind) {
+  // A sixth of the reference screen's pixels, and six pixels to a unit of the floor.
+  const Vec3 left{-16, 0, 0};
+  const Vec3 right{16, 0, 0};
+  constexpr Rgb blue{0, 0, 255};
+  SceneObject& canvas = root.AddChild("Canvas");
+  canvas.Add<ui::Frame>(ui::Fill());
+  canvas.Add<ui::Canvas>();
+  const auto addBox = [&](float x) -> SceneObject& {
+    SceneObject& box = canvas.AddChild("Box");
+    box.Add<ui::Frame>(ui::Centre(x, 0, 300, 300));
+    box.Add<ui::Image>(ui::Shape{.colour = {1, 0, 0, 1}});
+    return box;
+  };
+  SceneObject& moving = addBox(-600);
+  SceneObject& going = addBox(600);
+  EXPECT_EQ(ColourAt(left), red);
+  EXPECT_EQ(ColourAt(right), red);
+
+  moving.Get<ui::Image>().colour = {0, 0, 1, 1};
+  EXPECT_EQ(ColourAt(left), blue);
+  EXPECT_EQ(ColourAt(right), red);
+
+  going.SetActive(false);
+  EXPECT_EQ(ColourAt(right), white);
+  moving.Get<ui::Frame>().SetPlace(ui::Centre(600, 0, 300, 300));
+  EXPECT_EQ(ColourAt(left), white);
+  EXPECT_EQ(ColourAt(right), blue);
+}
+
 TEST_F(Drawing, ModelsPictureLeavesItsBackgroundClear) {
   FillScreenWith(MakeModelPicture("hotel_1"));
   EXPECT_NE(ColourAt({0, 0, 0}), white);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
+#include <span>
 
 #include "platform/core/screen.h"
 
@@ -17,6 +19,17 @@ ui::Rect OnPixels(const ui::Rect& rect) { return {glm::round(rect.min), glm::rou
 
 float RoundTo(float value, float step) { return std::round(value / step) * step; }
 
+bool Overlaps(const ui::Rect& clip, std::span<const FlatMesh::Vertex> vertices) {
+  ui::Rect reach{Vec2(std::numeric_limits<float>::max()),
+                 Vec2(std::numeric_limits<float>::lowest())};
+  for (const FlatMesh::Vertex& vertex : vertices) {
+    reach.min = glm::min(reach.min, vertex.position);
+    reach.max = glm::max(reach.max, vertex.position);
+  }
+  return glm::all(glm::lessThan(reach.min, clip.max)) &&
+         glm::all(glm::lessThan(clip.min, reach.max));
+}
+
 template <class Item>
 void Upload(GLenum target, const gl::Buffer& buffer, const std::vector<Item>& items) {
   glBindBuffer(target, buffer.Id());
@@ -26,7 +39,8 @@ void Upload(GLenum target, const gl::Buffer& buffer, const std::vector<Item>& it
 
 }  // namespace
 
-ControlsPainter::ControlsPainter(TextureStore& textures) : textures(textures) {
+ControlsPainter::ControlsPainter(TextureStore& textures)
+    : textures(textures), kept(glm::ivec2(Screen::Get().Size())) {
   using Vertex = FlatMesh::Vertex;
   glBindVertexArray(layout.Id());
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
@@ -34,18 +48,36 @@ ControlsPainter::ControlsPainter(TextureStore& textures) : textures(textures) {
   gl::SetAttribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, texturePoint));
   gl::SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, colour));
   glBindVertexArray(0);
+  kept.Bind();
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void ControlsPainter::Paint(const ui::Painting& painting) {
+void ControlsPainter::Paint(const ui::Painting& painting, const gl::Surface& picture) {
   const Vec2 screen = Screen::Get().Size();
   for (const gl::Program* program : {&plain, &textured}) {
     program->Use();
     glUniform2f(program->Uniform("screenSize"), screen.x, screen.y);
   }
+  matched = 0;
+  isRedrawn = false;
   for (const Mark& mark : painting.marks) {
+    const int flushesBefore = flushes;
+    const std::size_t vertexCount = batch.vertices.size();
+    const std::size_t indexCount = batch.indices.size();
     std::visit([&](const auto& kind) { Add(mark, kind); }, mark.kind);
+    // One that moves out of sight, as over a building beyond the edge, would redraw the rest.
+    if (flushes != flushesBefore) continue;
+    if (!Overlaps(OnPixels(mark.clip), std::span(batch.vertices).subspan(vertexCount))) {
+      batch.vertices.resize(vertexCount);
+      batch.indices.resize(indexCount);
+    }
   }
   Flush();
+  // Fewer draws than the last painting's leave less to see.
+  if (!isRedrawn && matched < keptBatches.size()) Redraw();
+  keptBatches.resize(matched);
+  LayOver(picture);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
 }
@@ -55,7 +87,10 @@ void ControlsPainter::Add(const Mark& mark, const ui::Painting::Box& box) {
   if (rect.IsEmpty()) return;
   const bool isLarge = box.outline == 0 && rect.Size().x * rect.Size().y > largeBox;
   if (box.texture) {
-    Use(textures.Get(box.texture), mark.clip);
+    const int changes = textures.Changes();
+    const GLuint id = textures.Get(box.texture);
+    if (textures.Changes() != changes && !isRedrawn) Redraw();
+    Use(id, mark.clip);
     batch.AddBox(rect, {{0, 0}, {1, 1}}, mark.colour, box);
   } else {
     Use(isLarge ? 0 : atlas.TextureId(), mark.clip);
@@ -93,27 +128,60 @@ void ControlsPainter::Use(GLuint newTexture, const ui::Rect& newClip) {
   clip = newClip;
 }
 
-// Sets all its state every time, because a texture may have been drawn since the last.
 void ControlsPainter::Flush() {
+  ++flushes;
   const ui::Rect scissor = OnPixels(clip);
   if (!batch.indices.empty() && !scissor.IsEmpty()) {
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_SCISSOR_TEST);
-    const glm::ivec4 box{scissor.min, scissor.Size()};
-    glScissor(box.x, box.y, box.z, box.w);
-    (texture == 0 ? plain : textured).Use();
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glBindVertexArray(layout.Id());
-    Upload(GL_ARRAY_BUFFER, vertexBuffer, batch.vertices);
-    Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, batch.indices);
-    gl::DrawIndexed(0, batch.indices.size());
-    glBindVertexArray(0);
+    Batch next{texture, {scissor.min, scissor.Size()}, batch.vertices, batch.indices};
+    if (isRedrawn || matched == keptBatches.size() || keptBatches[matched] != next) {
+      if (!isRedrawn) Redraw();
+      Draw(next);
+      keptBatches.resize(matched);
+      keptBatches.push_back(std::move(next));
+    }
+    ++matched;
   }
   batch.vertices.clear();
   batch.indices.clear();
+}
+
+void ControlsPainter::Redraw() {
+  isRedrawn = true;
+  kept.Bind();
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  for (std::size_t drawn = 0; drawn < matched; ++drawn) Draw(keptBatches[drawn]);
+}
+
+// Sets all its state every time, because a texture may have been drawn since the last.
+void ControlsPainter::Draw(const Batch& drawn) {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(drawn.scissor.x, drawn.scissor.y, drawn.scissor.z, drawn.scissor.w);
+  (drawn.texture == 0 ? plain : textured).Use();
+  glBindTexture(GL_TEXTURE_2D, drawn.texture);
+  glBindVertexArray(layout.Id());
+  Upload(GL_ARRAY_BUFFER, vertexBuffer, drawn.vertices);
+  Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, drawn.indices);
+  gl::DrawIndexed(0, drawn.indices.size());
+  glBindVertexArray(0);
+}
+
+// Colours multiplied by their opacity lie over one another in any grouping alike, so the kept
+// picture looks over the world as its marks would one by one.
+void ControlsPainter::LayOver(const gl::Surface& picture) {
+  picture.Bind();
+  const Vec2 size = picture.Size();
+  FlatMesh whole;
+  whole.AddSprite({{0, 0}, size}, {{0, 1}, {1, 0}}, Colour());
+  Draw({kept.TextureId(),
+        {0, 0, picture.Size()},
+        std::move(whole.vertices),
+        std::move(whole.indices)});
 }
 
 }  // namespace gridwright
