@@ -39,8 +39,7 @@ void Upload(GLenum target, const gl::Buffer& buffer, const std::vector<Item>& it
 
 }  // namespace
 
-ControlsPainter::ControlsPainter(TextureStore& textures)
-    : textures(textures), kept(glm::ivec2(Screen::Get().Size())) {
+ControlsPainter::ControlsPainter(TextureStore& textures) : textures(textures) {
   using Vertex = FlatMesh::Vertex;
   glBindVertexArray(layout.Id());
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
@@ -48,9 +47,6 @@ ControlsPainter::ControlsPainter(TextureStore& textures)
   gl::SetAttribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, texturePoint));
   gl::SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, colour));
   glBindVertexArray(0);
-  kept.Bind();
-  glClearColor(0, 0, 0, 0);
-  glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void ControlsPainter::Paint(const ui::Painting& painting, const gl::Surface& picture) {
@@ -61,6 +57,11 @@ void ControlsPainter::Paint(const ui::Painting& painting, const gl::Surface& pic
   }
   matched = 0;
   isRedrawn = false;
+  if (!kept || kept->Size() != picture.Size()) {
+    kept.emplace(picture.Size());
+    keptBatches.clear();
+    Redraw();
+  }
   for (const Mark& mark : painting.marks) {
     const int flushesBefore = flushes;
     const std::size_t vertexCount = batch.vertices.size();
@@ -147,7 +148,7 @@ void ControlsPainter::Flush() {
 
 void ControlsPainter::Redraw() {
   isRedrawn = true;
-  kept.Bind();
+  kept->Bind();
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -178,7 +179,7 @@ void ControlsPainter::LayOver(const gl::Surface& picture) {
   const Vec2 size = picture.Size();
   FlatMesh whole;
   whole.AddSprite({{0, 0}, size}, {{0, 1}, {1, 0}}, Colour());
-  Draw({kept.TextureId(),
+  Draw({kept->TextureId(),
         {0, 0, picture.Size()},
         std::move(whole.vertices),
         std::move(whole.indices)});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/host/controls/atlas.h"
@@ -60,7 +61,7 @@ class ControlsPainter {
   GLuint texture = 0;
   ui::Rect clip;
 
-  gl::Surface kept;
+  std::optional<gl::Surface> kept;
   std::vector<Batch> keptBatches;
   // How many of the kept batches this painting has gone out in so far.
   std::size_t matched = 0;
