@@ -9,7 +9,8 @@ const gl::Surface& Renderer::Draw() {
   const ui::Painting painting = ui::PaintControls();
   if (const Camera* camera = TryMainCamera(); camera != nullptr && !painting.hidesWorld) {
     samples.Bind(picture.Size());
-    world.Paint(*camera, camera->CurrentViewpoint());
+    const WorldPainter::Scratch scratch{samples, picture};
+    world.Paint(*camera, camera->CurrentViewpoint(), &scratch);
     samples.ResolveInto(picture);
   } else {
     picture.Bind();

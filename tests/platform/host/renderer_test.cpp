@@ -82,6 +82,25 @@ TEST_F(Drawing, ShadowsShadeOnceAlsoFromOutsideThePicture) {
   EXPECT_EQ(ColourAt({-10, 0, -10}), white);
 }
 
+// The shadow of what stands still is kept as a picture of the ground after a while: it must look
+// as when drawn, and leave nothing behind when what cast it moves.
+TEST_F(Drawing, KeptShadowLooksAsDrawnAndFollowsWhatCastsIt) {
+  const Vec3 first{-10, 0, 10};
+  const Vec3 second{10, 0, -10};
+  MeshView& square = AddSquare(first - sunRay * 8.0F, 2);
+  const Rgb shade = ColourAt(first);
+  EXPECT_LT(shade.r, 220);
+  for (int frame = 0; frame < 60; ++frame) host.Draw();
+  EXPECT_EQ(ColourAt(first), shade);
+
+  square.Object().SetLocalPosition(second - first);
+  EXPECT_EQ(ColourAt(first), white);
+  EXPECT_EQ(ColourAt(second), shade);
+  for (int frame = 0; frame < 60; ++frame) host.Draw();
+  EXPECT_EQ(ColourAt(first), white);
+  EXPECT_EQ(ColourAt(second), shade);
+}
+
 TEST_F(Drawing, LookRecoloursOnlyItsOwnSlotAndShowsTheGroundThroughATranslucentMesh) {
   const Vec3 place{5, 0.1F, 12};
   Look& look = AddSquare(place, 4, {.colour = {1, 0, 0}, .slot = MaterialSlot::Window}).look;

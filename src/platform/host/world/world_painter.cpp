@@ -1,10 +1,12 @@
 #include "platform/host/world/world_painter.h"
 
 #include <algorithm>
+#include <array>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 #include <optional>
 #include <ranges>
+#include <unordered_set>
 
 #include "platform/core/clock.h"
 #include "platform/drawing/camera.h"
@@ -21,6 +23,10 @@ constexpr int framesKeptUnseen = 600;
 constexpr float coarseScale = 3;
 
 bool IsTranslucent(const Look& look) { return look.tint.a < 1; }
+
+bool CastsShadow(const DrawList::MeshDraw& draw) {
+  return draw.look->shadow == Shadow::Cast && !IsTranslucent(*draw.look);
+}
 
 bool RecoloursSlots(const Look& look) {
   return std::ranges::any_of(look.slots, [](const SlotLook& slot) {
@@ -64,7 +70,9 @@ void WorldPainter::Paint(const DrawList& list, const Viewpoint& seenFrom, glm::v
   detail = wanted;
   sight = viewpoint.forward;
   if (detail == Detail::Full) facingSight = sight;
-  for (MeshProgram* program : {&plain, &recoloured, &shadow}) program->Begin(viewpoint, seconds);
+  for (MeshProgram* program : {&plain, &recoloured, &shadow, &kept}) {
+    program->Begin(viewpoint, seconds);
+  }
   isUpsideDown = Mirrors(viewpoint.WorldToClip());
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
@@ -96,13 +104,21 @@ void WorldPainter::Paint(const DrawList& list, const Viewpoint& seenFrom, glm::v
   glBindVertexArray(0);
 }
 
-void WorldPainter::Paint(const Camera& camera, const Viewpoint& seenFrom) {
+void WorldPainter::Paint(const Camera& camera, const Viewpoint& seenFrom, const Scratch* scratch) {
   DrawList list;
   for (const View* view : ViewIndex::Get().InSight(seenFrom, camera.layers)) view->Draw(list);
   const Colour sky = camera.background;
   const float scale = camera.PixelSize().y / (2 * camera.size);
-  Paint(list, seenFrom, Vec4(sky.r, sky.g, sky.b, 1) * sky.a, Clock::Get().Now(),
-        scale < coarseScale ? Detail::Coarse : Detail::Full);
+  const Detail wanted = scale < coarseScale ? Detail::Coarse : Detail::Full;
+  const double seconds = Clock::Get().Now();
+  // The kept pictures lie on the ground, which a camera that looks along it hardly sees.
+  keepsShadows = scratch != nullptr && wanted == Detail::Full && seenFrom.forward.y < -0.1F;
+  // On whole pixels of theirs, the kept pictures show the shadows as sharp as drawn ones.
+  const Viewpoint shown =
+      keepsShadows ? GroundShadows::OnPixels(seenFrom, scratch->resolved.Size()) : seenFrom;
+  if (keepsShadows) KeepShadows(list, shown, camera.layers, seconds, *scratch);
+  Paint(list, shown, Vec4(sky.r, sky.g, sky.b, 1) * sky.a, seconds, wanted);
+  keepsShadows = false;
 }
 
 void WorldPainter::Sweep() {
@@ -151,7 +167,7 @@ const GpuMesh& WorldPainter::MeshOf(const DrawList::MeshDraw& draw) {
   return found->second.mesh;
 }
 
-bool WorldPainter::Sees(const DrawList::MeshDraw& draw, bool shadow) {
+Bounds WorldPainter::BoxOf(const DrawList::MeshDraw& draw, bool shadow) {
   MeshOf(draw);
   const Reach& reach =
       draw.mesh ? lastingMeshes.at(draw.mesh).reach : builtMeshes.at(draw.recipe).reach;
@@ -159,7 +175,12 @@ bool WorldPainter::Sees(const DrawList::MeshDraw& draw, bool shadow) {
   // A gust carries a corner up to an eighth further than its sway.
   const float blown = reach.sway * draw.look->sway.strength * 1.125F;
   box = {box.min - blown, box.max + blown};
-  return viewpoint.Sees(shadow ? WithShadow(box) : box);
+  return shadow ? WithShadow(box) : box;
+}
+
+GroundShadows::Cast WorldPainter::CastOf(const DrawList::MeshDraw& draw) {
+  const void* mesh = draw.mesh ? static_cast<const void*>(draw.mesh) : draw.recipe.get();
+  return {{mesh, draw.transform}, BoxOf(draw, false), BoxOf(draw, true)};
 }
 
 const IndexRange& WorldPainter::SurfaceOf(const DrawList::MeshDraw& draw, const GpuMesh& mesh) {
@@ -212,13 +233,92 @@ void WorldPainter::PaintShadows(const DrawList& list) {
   glStencilFunc(GL_EQUAL, 0, 0xff);
   glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
   for (const DrawList::MeshDraw& draw : list.meshes) {
-    if (draw.look->shadow == Shadow::None || IsTranslucent(*draw.look)) continue;
+    if (!CastsShadow(draw) || (keepsShadows && ground.Holds(CastOf(draw)))) continue;
     const GpuMesh& mesh = CastersOf(draw);
     if (mesh.Casters().Count(detail) == 0 || !Sees(draw, true)) continue;
     Prepare(shadow, draw.transform, *draw.look);
     mesh.Draw(mesh.Casters(), detail);
   }
+  // Under the shadows of what moves, which already shade their pixels.
+  if (keepsShadows) PaintKeptShadows();
   glDisable(GL_STENCIL_TEST);
+}
+
+void WorldPainter::KeepShadows(const DrawList& list, const Viewpoint& seenFrom, LayerMask layers,
+                               double seconds, const Scratch& scratch) {
+  detail = Detail::Full;
+  // Level ground casts no shadow, and a picture would never be seen to hold it.
+  const auto casts = [this](const DrawList::MeshDraw& draw) {
+    return CastsShadow(draw) && CastersOf(draw).Casters().Count(detail) > 0;
+  };
+  std::vector<GroundShadows::Cast> inSight;
+  for (const DrawList::MeshDraw& draw : list.meshes) {
+    if (casts(draw)) inSight.push_back(CastOf(draw));
+  }
+  const glm::ivec2 size = scratch.resolved.Size();
+  for (const GroundShadows::Cell& cell : ground.Begin(seenFrom, inSight)) {
+    DrawList cellList;
+    for (const View* view : ViewIndex::Get().InSight(cell.viewpoint, layers)) view->Draw(cellList);
+    viewpoint = cell.viewpoint;
+    sight = viewpoint.forward;
+    isUpsideDown = Mirrors(viewpoint.WorldToClip());
+    coverage.Begin(viewpoint, seconds);
+    scratch.samples.Bind(size);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glEnable(GL_CULL_FACE);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // What is in sight goes in too, as the index may file a view by less than its parts reach.
+    cellList.meshes.insert(cellList.meshes.end(), list.meshes.begin(), list.meshes.end());
+    std::vector<GroundShadows::Cast> held;
+    std::unordered_set<GroundShadows::Caster, GroundShadows::CasterHash> drawn;
+    for (const DrawList::MeshDraw& draw : cellList.meshes) {
+      if (!casts(draw)) continue;
+      const GroundShadows::Cast cast = CastOf(draw);
+      if (ground.Moves(cast.caster) || !viewpoint.Sees(cast.shadow)) continue;
+      if (!drawn.insert(cast.caster).second) continue;
+      const GpuMesh& mesh = CastersOf(draw);
+      // Leaves sway, their shadows on the ground hardly.
+      Look still = *draw.look;
+      still.sway.strength = 0;
+      Prepare(coverage, draw.transform, still);
+      mesh.Draw(mesh.Casters(), detail);
+      held.push_back(cast);
+    }
+    scratch.samples.ResolveInto(scratch.resolved);
+    gl::Texture2D picture(size.x, size.y, nullptr, GL_RED);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scratch.resolved.FramebufferId());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
+    ground.Keep(cell, std::move(picture), held);
+  }
+  scratch.samples.Bind(size);
+}
+
+// The kept pictures lie on the ground, where the shadows that they hold would be drawn.
+void WorldPainter::PaintKeptShadows() {
+  glDisable(GL_CULL_FACE);
+  for (const GroundShadows::Shown& shown : ground.InSight()) {
+    const Viewpoint& cell = shown.viewpoint;
+    std::array<Vec3, 4> corners;
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+      const Vec2 side{corner == 1 || corner == 2 ? 1 : -1, corner < 2 ? -1 : 1};
+      const Vec3 point = cell.position + cell.right * side.x * cell.halfSize.x +
+                         cell.up * side.y * cell.halfSize.y;
+      corners[corner] = point - cell.forward * (point.y / cell.forward.y);
+    }
+    Mesh ground;
+    for (const std::size_t corner : {0, 1, 2, 0, 2, 3}) {
+      ground.vertices.push_back({.position = corners[corner]});
+    }
+    groundUnderKept.Replace(ground);
+    kept.UseKept(cell);
+    glBindTexture(GL_TEXTURE_2D, shown.coverage);
+    groundUnderKept.Draw(groundUnderKept.Surface(), Detail::Full);
+  }
+  glEnable(GL_CULL_FACE);
 }
 
 }  // namespace gridwright
