@@ -11,8 +11,9 @@ namespace {
 // Something that has stood this long is taken to stay: the rise of a building, or a van that has
 // stopped, then goes into a picture.
 constexpr int framesToStandStill = 30;
-// Pictures out of sight for longer are freed.
+// Pictures out of sight for longer are freed, and beyond the four in sight the longest unseen.
 constexpr int framesKeptUnseen = 300;
+constexpr std::size_t picturesKept = 4;
 
 std::pair<int, int> Key(glm::ivec2 place) { return {place.x, place.y}; }
 
@@ -112,6 +113,10 @@ std::vector<GroundShadows::Cell> GroundShadows::Begin(const Viewpoint& viewpoint
   for (auto& [key, picture] : pictures) ++picture.framesUnseen;
   std::erase_if(pictures,
                 [](const auto& entry) { return entry.second.framesUnseen > framesKeptUnseen; });
+  while (pictures.size() > picturesKept) {
+    pictures.erase(std::ranges::max_element(
+        pictures, {}, [](const auto& entry) { return entry.second.framesUnseen; }));
+  }
   seen = SpanOf(viewpoint);
 
   std::vector<Cell> stale;
@@ -154,9 +159,10 @@ bool GroundShadows::Holds(const Cast& cast) const {
 }
 
 void GroundShadows::Keep(const Cell& cell, gl::Texture2D coverage, std::span<const Cast> held) {
-  Picture picture{cell.viewpoint, std::move(coverage), {}, 0};
+  Picture picture{cell.viewpoint, std::move(coverage), {}, {}, 0};
   for (const Cast& cast : held) {
     picture.held.insert_or_assign(cast.caster, Held{SpanOf(cast.body), SpanOf(cast.shadow)});
+    if (cast.recipe) picture.recipes.push_back(cast.recipe);
   }
   pictures.insert_or_assign(Key(cell.place), std::move(picture));
 }

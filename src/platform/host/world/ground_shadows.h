@@ -42,6 +42,8 @@ class GroundShadows {
     Caster caster;
     Bounds body;
     Bounds shadow;
+    // A picture holds on to the recipe of a built mesh, which is known by its address.
+    MeshRecipe recipe;
   };
 
   // The viewpoint moved by less than a pixel, so that the pictures' pixels fall on its own.
@@ -80,6 +82,7 @@ class GroundShadows {
     Viewpoint viewpoint;
     gl::Texture2D coverage;
     std::unordered_map<Caster, Held, CasterHash> held;
+    std::vector<MeshRecipe> recipes;
     int framesUnseen = 0;
   };
   // How the grid is laid, which holds while the camera keeps its turn and size.

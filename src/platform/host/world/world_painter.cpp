@@ -180,7 +180,7 @@ Bounds WorldPainter::BoxOf(const DrawList::MeshDraw& draw, bool shadow) {
 
 GroundShadows::Cast WorldPainter::CastOf(const DrawList::MeshDraw& draw) {
   const void* mesh = draw.mesh ? static_cast<const void*>(draw.mesh) : draw.recipe.get();
-  return {{mesh, draw.transform}, BoxOf(draw, false), BoxOf(draw, true)};
+  return {{mesh, draw.transform}, BoxOf(draw, false), BoxOf(draw, true), draw.recipe};
 }
 
 const IndexRange& WorldPainter::SurfaceOf(const DrawList::MeshDraw& draw, const GpuMesh& mesh) {
@@ -276,6 +276,11 @@ void WorldPainter::KeepShadows(const DrawList& list, const Viewpoint& seenFrom, 
     std::vector<GroundShadows::Cast> held;
     std::unordered_set<GroundShadows::Caster, GroundShadows::CasterHash> drawn;
     for (const DrawList::MeshDraw& draw : cellList.meshes) {
+      // What has not been in sight is not made ready for its shadow alone: once it comes into
+      // sight, it is drawn in again.
+      const bool isReady =
+          draw.mesh ? lastingMeshes.contains(draw.mesh) : builtMeshes.contains(draw.recipe);
+      if (!isReady) continue;
       if (!casts(draw)) continue;
       const GroundShadows::Cast cast = CastOf(draw);
       if (ground.Moves(cast.caster) || !viewpoint.Sees(cast.shadow)) continue;
