@@ -1,6 +1,5 @@
 // Lights a flat-shaded mesh. A triangle takes the colour of its last corner.
 // SLOTS: material slots are recoloured. SHADOW: the mesh is pressed flat along the sun's rays.
-// KEPT, with SHADOW: the ground under a kept picture of shadows, which it finds its pixels in.
 layout(location = 0) in vec4 position;  // w: travel in the wind
 layout(location = 1) in vec4 normal;    // w: material slot / 127
 layout(location = 2) in vec4 material;  // a: glow
@@ -12,10 +11,6 @@ uniform vec4 sun;  // xyz: its rays, for each unit they fall; w: the height shad
 
 #ifdef SHADOW
 uniform vec3 towardsCamera;  // For each unit it rises.
-#ifdef KEPT
-uniform mat4 keptToClip;
-out vec2 point;
-#endif
 #else
 uniform vec4 tint;
 uniform vec2 tone;  // x: desaturation; y: glow
@@ -44,9 +39,6 @@ void main() {
   world.y = max(world.y, 0.0);  // The buried part of a rising building shades only its own plot.
   // Seen where it meets the ground, but lifted towards the camera, over paths and kerbs.
   world += sun.xyz * world.y + towardsCamera * sun.w;
-#ifdef KEPT
-  point = (keptToClip * vec4(world, 1.0)).xy * 0.5 + 0.5;
-#endif
 #else
   vec4 surface = material;
 #ifdef SLOTS

@@ -38,11 +38,6 @@ void MeshProgram::Use(const glm::mat4& transform, const Look& look) const {
   if (slotScale >= 0) SetSlots(look);
 }
 
-void MeshProgram::UseKept(const Viewpoint& kept) const {
-  Use(glm::mat4(1), Look());
-  glUniformMatrix4fv(keptToClip, 1, GL_FALSE, glm::value_ptr(kept.WorldToClip()));
-}
-
 void MeshProgram::SetSlots(const Look& look) const {
   std::array<glm::vec4, materialSlotCount> scales{};
   std::array<glm::vec4, materialSlotCount> additions{};

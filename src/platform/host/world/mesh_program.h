@@ -17,8 +17,6 @@ class MeshProgram {
   void Begin(const Viewpoint& viewpoint, double time);
   // Makes this the current program, ready to draw one mesh.
   void Use(const glm::mat4& transform, const Look& look) const;
-  // The same for the ground under a kept picture, seen from `kept`.
-  void UseKept(const Viewpoint& kept) const;
 
  private:
   void SetSlots(const Look& look) const;
@@ -34,7 +32,6 @@ class MeshProgram {
   GLint slotScale = program.Uniform("slotScale");
   GLint slotAdd = program.Uniform("slotAdd");
   GLint slotDesaturation = program.Uniform("slotDesaturation");
-  GLint keptToClip = program.Uniform("keptToClip");
   double seconds = 0;
 };
 

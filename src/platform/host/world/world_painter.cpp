@@ -34,6 +34,32 @@ bool RecoloursSlots(const Look& look) {
   });
 }
 
+// Tells apart the looks that colour a surface differently; the wind is left out, as what it sways
+// is not kept.
+std::size_t ColouringOf(const Look& look) {
+  std::size_t hash = 1469598103934665603ULL;
+  const auto add = [&hash](float value) {
+    hash = (hash ^ std::hash<float>()(value)) * 1099511628211ULL;
+  };
+  const auto addColour = [&add](glm::vec3 colour) {
+    for (int channel = 0; channel < 3; ++channel) add(colour[channel]);
+  };
+  for (int channel = 0; channel < 4; ++channel) add(look.tint[channel]);
+  add(look.desaturation);
+  add(look.glow);
+  for (const SlotLook& slot : look.slots) {
+    add(slot.material ? 1 : 0);
+    if (slot.material) {
+      addColour(slot.material->colour);
+      add(slot.material->glow);
+    }
+    addColour(slot.tint);
+    add(slot.desaturation);
+  }
+  // A shadow's caster holds 0.
+  return hash | 1;
+}
+
 bool Mirrors(const glm::mat4& transform) { return glm::determinant(glm::mat3(transform)) < 0; }
 
 // Nothing unless the mesh stands upright at its own size, square to the grid.
@@ -70,7 +96,7 @@ void WorldPainter::Paint(const DrawList& list, const Viewpoint& seenFrom, glm::v
   detail = wanted;
   sight = viewpoint.forward;
   if (detail == Detail::Full) facingSight = sight;
-  for (MeshProgram* program : {&plain, &recoloured, &shadow, &kept}) {
+  for (MeshProgram* program : {&plain, &recoloured, &shadow}) {
     program->Begin(viewpoint, seconds);
   }
   isUpsideDown = Mirrors(viewpoint.WorldToClip());
@@ -81,9 +107,10 @@ void WorldPainter::Paint(const DrawList& list, const Viewpoint& seenFrom, glm::v
   glClearColor(background.r, background.g, background.b, background.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
+  if (keepsStill) LayStill();
   // After each flush a software renderer fills what it has, while this thread sets up the rest.
   for (std::size_t drawn = 0; const DrawList::MeshDraw& draw : list.meshes) {
-    if (!IsTranslucent(*draw.look)) PaintSurface(draw);
+    if (!IsTranslucent(*draw.look)) PaintOpaque(draw);
     if (++drawn == list.meshes.size() / 3) glFlush();
   }
   PaintLines(list, viewpoint.forward);
@@ -94,7 +121,7 @@ void WorldPainter::Paint(const DrawList& list, const Viewpoint& seenFrom, glm::v
   glDepthMask(GL_FALSE);
   PaintShadows(list);
   for (const DrawList::MeshDraw& draw : list.meshes | std::views::reverse) {
-    if (IsTranslucent(*draw.look)) PaintSurface(draw);
+    if (IsTranslucent(*draw.look)) PaintSurface(draw, Part::Whole);
   }
 
   glDepthMask(GL_TRUE);
@@ -111,14 +138,15 @@ void WorldPainter::Paint(const Camera& camera, const Viewpoint& seenFrom, const 
   const float scale = camera.PixelSize().y / (2 * camera.size);
   const Detail wanted = scale < coarseScale ? Detail::Coarse : Detail::Full;
   const double seconds = Clock::Get().Now();
-  // The kept pictures lie on the ground, which a camera that looks along it hardly sees.
-  keepsShadows = scratch != nullptr && wanted == Detail::Full && seenFrom.forward.y < -0.1F;
-  // On whole pixels of theirs, the kept pictures show the shadows as sharp as drawn ones.
+  const glm::vec4 background = Vec4(sky.r, sky.g, sky.b, 1) * sky.a;
+  // The kept pictures lie in a grid on the ground, which a camera that looks along it hardly sees.
+  keepsStill = scratch != nullptr && wanted == Detail::Full && seenFrom.forward.y < -0.1F;
+  // On whole pixels of theirs, the kept pictures show what they hold as sharp as if drawn.
   const Viewpoint shown =
-      keepsShadows ? GroundShadows::OnPixels(seenFrom, scratch->resolved.Size()) : seenFrom;
-  if (keepsShadows) KeepShadows(list, shown, camera.layers, seconds, *scratch);
-  Paint(list, shown, Vec4(sky.r, sky.g, sky.b, 1) * sky.a, seconds, wanted);
-  keepsShadows = false;
+      keepsStill ? StillPictures::OnPixels(seenFrom, scratch->resolved.Size()) : seenFrom;
+  if (keepsStill) KeepStill(list, shown, camera.layers, seconds, background, *scratch);
+  Paint(list, shown, background, seconds, wanted);
+  keepsStill = false;
 }
 
 void WorldPainter::Sweep() {
@@ -178,9 +206,24 @@ Bounds WorldPainter::BoxOf(const DrawList::MeshDraw& draw, bool shadow) {
   return shadow ? WithShadow(box) : box;
 }
 
-GroundShadows::Cast WorldPainter::CastOf(const DrawList::MeshDraw& draw) {
+StillPictures::Cast WorldPainter::CastOf(const DrawList::MeshDraw& draw) {
   const void* mesh = draw.mesh ? static_cast<const void*>(draw.mesh) : draw.recipe.get();
   return {{mesh, draw.transform}, BoxOf(draw, false), BoxOf(draw, true), draw.recipe};
+}
+
+StillPictures::Cast WorldPainter::SurfaceCastOf(const DrawList::MeshDraw& draw) {
+  StillPictures::Cast cast = CastOf(draw);
+  cast.caster.look = ColouringOf(*draw.look);
+  cast.shadow = cast.body;
+  return cast;
+}
+
+bool WorldPainter::Sways(const DrawList::MeshDraw& draw) {
+  return draw.look->sway.strength != 0 && MeshOf(draw).Swaying().fullCount > 0;
+}
+
+bool WorldPainter::IsHeld(const DrawList::MeshDraw& draw) {
+  return keepsStill && still.Holds(SurfaceCastOf(draw));
 }
 
 const IndexRange& WorldPainter::SurfaceOf(const DrawList::MeshDraw& draw, const GpuMesh& mesh) {
@@ -212,12 +255,24 @@ void WorldPainter::Prepare(const MeshProgram& program, const glm::mat4& transfor
   glFrontFace(Mirrors(transform) == isUpsideDown ? GL_CW : GL_CCW);
 }
 
-void WorldPainter::PaintSurface(const DrawList::MeshDraw& draw) {
+void WorldPainter::PaintSurface(const DrawList::MeshDraw& draw, Part part) {
   const GpuMesh& mesh = MeshOf(draw);
-  const IndexRange& range = SurfaceOf(draw, mesh);
+  const bool sways = part != Part::Whole && Sways(draw);
+  const IndexRange& range = !sways                 ? SurfaceOf(draw, mesh)
+                            : part == Part::Steady ? mesh.Steady()
+                                                   : mesh.Swaying();
   if (range.Count(detail) == 0 || !Sees(draw, false)) return;
   Prepare(RecoloursSlots(*draw.look) ? recoloured : plain, draw.transform, *draw.look);
   mesh.Draw(range, detail);
+}
+
+// Of what the kept pictures show, only what the wind sways.
+void WorldPainter::PaintOpaque(const DrawList::MeshDraw& draw) {
+  if (!IsHeld(draw)) {
+    PaintSurface(draw, Part::Whole);
+  } else if (Sways(draw)) {
+    PaintSurface(draw, Part::Swaying);
+  }
 }
 
 void WorldPainter::PaintLines(const DrawList& list, glm::vec3 sight) {
@@ -233,97 +288,164 @@ void WorldPainter::PaintShadows(const DrawList& list) {
   glStencilFunc(GL_EQUAL, 0, 0xff);
   glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
   for (const DrawList::MeshDraw& draw : list.meshes) {
-    if (!CastsShadow(draw) || (keepsShadows && ground.Holds(CastOf(draw)))) continue;
+    if (!CastsShadow(draw) || (keepsStill && still.Holds(CastOf(draw)))) continue;
     const GpuMesh& mesh = CastersOf(draw);
     if (mesh.Casters().Count(detail) == 0 || !Sees(draw, true)) continue;
+    // Where the kept pictures show a still shadow, the pixel is shaded already.
+    if (keepsStill) MarkStillShadows(BoxOf(draw, true));
     Prepare(shadow, draw.transform, *draw.look);
     mesh.Draw(mesh.Casters(), detail);
   }
-  // Under the shadows of what moves, which already shade their pixels.
-  if (keepsShadows) PaintKeptShadows();
   glDisable(GL_STENCIL_TEST);
 }
 
-void WorldPainter::KeepShadows(const DrawList& list, const Viewpoint& seenFrom, LayerMask layers,
-                               double seconds, const Scratch& scratch) {
+void WorldPainter::KeepStill(const DrawList& list, const Viewpoint& seenFrom, LayerMask layers,
+                             double seconds, glm::vec4 background, const Scratch& scratch) {
   detail = Detail::Full;
+  pixels = scratch.resolved.Size();
   // Level ground casts no shadow, and a picture would never be seen to hold it.
-  const auto casts = [this](const DrawList::MeshDraw& draw) {
-    return CastsShadow(draw) && CastersOf(draw).Casters().Count(detail) > 0;
-  };
-  std::vector<GroundShadows::Cast> inSight;
+  std::vector<StillPictures::Cast> inSight;
   for (const DrawList::MeshDraw& draw : list.meshes) {
-    if (casts(draw)) inSight.push_back(CastOf(draw));
-  }
-  const glm::ivec2 size = scratch.resolved.Size();
-  for (const GroundShadows::Cell& cell : ground.Begin(seenFrom, inSight)) {
-    DrawList cellList;
-    for (const View* view : ViewIndex::Get().InSight(cell.viewpoint, layers)) view->Draw(cellList);
-    viewpoint = cell.viewpoint;
-    sight = viewpoint.forward;
-    isUpsideDown = Mirrors(viewpoint.WorldToClip());
-    coverage.Begin(viewpoint, seconds);
-    scratch.samples.Bind(size);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_STENCIL_TEST);
-    glEnable(GL_CULL_FACE);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-    // What is in sight goes in too, as the index may file a view by less than its parts reach.
-    cellList.meshes.insert(cellList.meshes.end(), list.meshes.begin(), list.meshes.end());
-    std::vector<GroundShadows::Cast> held;
-    std::unordered_set<GroundShadows::Caster, GroundShadows::CasterHash> drawn;
-    for (const DrawList::MeshDraw& draw : cellList.meshes) {
-      // What has not been in sight is not made ready for its shadow alone: once it comes into
-      // sight, it is drawn in again.
-      const bool isReady =
-          draw.mesh ? lastingMeshes.contains(draw.mesh) : builtMeshes.contains(draw.recipe);
-      if (!isReady) continue;
-      if (!casts(draw)) continue;
-      const GroundShadows::Cast cast = CastOf(draw);
-      if (ground.Moves(cast.caster) || !viewpoint.Sees(cast.shadow)) continue;
-      if (!drawn.insert(cast.caster).second) continue;
-      const GpuMesh& mesh = CastersOf(draw);
-      // Leaves sway, their shadows on the ground hardly.
-      Look still = *draw.look;
-      still.sway.strength = 0;
-      Prepare(coverage, draw.transform, still);
-      mesh.Draw(mesh.Casters(), detail);
-      held.push_back(cast);
+    if (CastsShadow(draw) && CastersOf(draw).Casters().Count(detail) > 0) {
+      inSight.push_back(CastOf(draw));
     }
-    scratch.samples.ResolveInto(scratch.resolved);
-    gl::Texture2D picture(size.x, size.y, nullptr, GL_RED);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, scratch.resolved.FramebufferId());
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
-    ground.Keep(cell, std::move(picture), held);
+    if (!IsTranslucent(*draw.look)) inSight.push_back(SurfaceCastOf(draw));
   }
-  scratch.samples.Bind(size);
+  const std::vector<StillPictures::Cell> missing = still.Begin(seenFrom, pixels, inSight);
+  // One a frame, so that a pan or a change costs no frame more than a part of the screen's worth.
+  if (missing.empty()) return;
+  DrawList cellList;
+  for (const View* view : ViewIndex::Get().InSight(missing.front().viewpoint, layers)) {
+    view->Draw(cellList);
+  }
+  // What is in sight goes in too, as the index may file a view by less than its parts reach.
+  cellList.meshes.insert(cellList.meshes.end(), list.meshes.begin(), list.meshes.end());
+  DrawStill(cellList, missing.front(), StillPictures::CellPixels(pixels), seconds, background,
+            scratch.samples);
 }
 
-// The kept pictures lie on the ground, where the shadows that they hold would be drawn.
-void WorldPainter::PaintKeptShadows() {
+void WorldPainter::DrawStill(const DrawList& list, const StillPictures::Cell& cell, glm::ivec2 size,
+                             double seconds, glm::vec4 background, gl::SmoothSurface& samples) {
+  viewpoint = cell.viewpoint;
+  sight = viewpoint.forward;
+  isUpsideDown = Mirrors(viewpoint.WorldToClip());
+  for (MeshProgram* program : {&plain, &recoloured, &shadow}) program->Begin(viewpoint, seconds);
+  samples.Bind(size);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_STENCIL_TEST);
+  glEnable(GL_CULL_FACE);
+  glEnable(GL_DEPTH_TEST);
+  glClearColor(background.r, background.g, background.b, background.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  std::vector<StillPictures::Cast> held;
+  std::unordered_set<StillPictures::Caster, StillPictures::CasterHash> drawn;
+  const auto take = [&](const StillPictures::Cast& cast, const Bounds& covers) {
+    if (still.Moves(cast.caster) || !viewpoint.Sees(covers)) return false;
+    if (!drawn.insert(cast.caster).second) return false;
+    held.push_back(cast);
+    return true;
+  };
+  for (const DrawList::MeshDraw& draw : list.meshes) {
+    if (IsTranslucent(*draw.look)) continue;
+    const StillPictures::Cast cast = SurfaceCastOf(draw);
+    if (take(cast, cast.body)) PaintSurface(draw, Part::Steady);
+  }
+  // The shadows shade each pixel once, and their share of it goes into its opacity.
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_EQUAL, 0, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+  for (const DrawList::MeshDraw& draw : list.meshes) {
+    if (!CastsShadow(draw)) continue;
+    const GpuMesh& mesh = CastersOf(draw);
+    if (mesh.Casters().Count(detail) == 0) continue;
+    const StillPictures::Cast cast = CastOf(draw);
+    if (!take(cast, cast.shadow)) continue;
+    // Leaves sway, their shadows on the ground hardly.
+    Look calm = *draw.look;
+    calm.sway.strength = 0;
+    Prepare(shadow, draw.transform, calm);
+    mesh.Draw(mesh.Casters(), detail);
+  }
+  glDisable(GL_STENCIL_TEST);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  StillPictures::Picture picture(size);
+  samples.ResolveInto(picture.framebuffer.Id(), size, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  still.Keep(cell, std::move(picture), held);
+  samples.Bind(pixels);
+}
+
+// Each picture is laid over its part of the screen, with its depth as if drawn there; or only
+// marks in the stencil the pixels in its still shadows.
+void WorldPainter::LayStill(Laying how) {
+  const LayingProgram& program = how == Laying::Pixels ? laying : marking;
+  const Mat4 toClip = viewpoint.WorldToClip();
+  program.program.Use();
+  glUniform1i(program.colours, 0);
+  glUniform1i(program.depths, 1);
+  glBindVertexArray(program.noCorners.Id());
   glDisable(GL_CULL_FACE);
-  for (const GroundShadows::Shown& shown : ground.InSight()) {
+  for (const StillPictures::Shown& shown : still.InSight()) {
     const Viewpoint& cell = shown.viewpoint;
-    std::array<Vec3, 4> corners;
-    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-      const Vec2 side{corner == 1 || corner == 2 ? 1 : -1, corner < 2 ? -1 : 1};
-      const Vec3 point = cell.position + cell.right * side.x * cell.halfSize.x +
-                         cell.up * side.y * cell.halfSize.y;
-      corners[corner] = point - cell.forward * (point.y / cell.forward.y);
-    }
-    Mesh ground;
-    for (const std::size_t corner : {0, 1, 2, 0, 2, 3}) {
-      ground.vertices.push_back({.position = corners[corner]});
-    }
-    groundUnderKept.Replace(ground);
-    kept.UseKept(cell);
-    glBindTexture(GL_TEXTURE_2D, shown.coverage);
-    groundUnderKept.Draw(groundUnderKept.Surface(), Detail::Full);
+    const Vec2 middle = Vec2(toClip * Vec4(cell.position, 1));
+    const Vec2 half = cell.halfSize / viewpoint.halfSize;
+    const glm::ivec2 corner(glm::round(((middle - half) * 0.5F + 0.5F) * Vec2(pixels)));
+    const Vec2 lowest = Vec2(corner) / Vec2(pixels) * 2.0F - 1.0F;
+    glUniform4f(program.area, lowest.x, lowest.y, lowest.x + half.x * 2, lowest.y + half.y * 2);
+    glUniform2i(program.corner, corner.x, corner.y);
+    glUniform1f(
+        program.depthShift,
+        glm::dot(viewpoint.forward, cell.position - viewpoint.position) * 0.5F / Viewpoint::depth);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shown.picture.depth.Id());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shown.picture.colour.Id());
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   }
   glEnable(GL_CULL_FACE);
+}
+
+void WorldPainter::LayStill() {
+  glDepthFunc(GL_ALWAYS);
+  LayStill(Laying::Pixels);
+  glDepthFunc(GL_LESS);
+}
+
+// Only under the shadow about to be drawn, which is small beside the screen.
+void WorldPainter::MarkStillShadows(const Bounds& box) {
+  const Mat4 toClip = viewpoint.WorldToClip();
+  Vec2 lowest(1);
+  Vec2 highest(-1);
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                     corner & 4 ? box.max.z : box.min.z};
+    const Vec2 clip(toClip * Vec4(point, 1));
+    lowest = glm::min(lowest, clip);
+    highest = glm::max(highest, clip);
+  }
+  const glm::ivec2 from(glm::floor((glm::max(lowest, Vec2(-1)) * 0.5F + 0.5F) * Vec2(pixels)));
+  const glm::ivec2 to(glm::ceil((glm::min(highest, Vec2(1)) * 0.5F + 0.5F) * Vec2(pixels)));
+  if (glm::any(glm::lessThanEqual(to, from))) return;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glStencilFunc(GL_ALWAYS, 1, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  glDisable(GL_DEPTH_TEST);
+  LayStill(Laying::Marks);
+  glEnable(GL_DEPTH_TEST);
+  glStencilFunc(GL_EQUAL, 0, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace gridwright

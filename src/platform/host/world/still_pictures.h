@@ -14,30 +14,37 @@
 
 namespace gridwright {
 
-// The sun never moves, so the shadows of what stands still are drawn once into pictures of the
-// ground, seen as the camera sees it, and only laid over each frame; what moves casts its own.
+// What stands still is drawn once into pictures, seen as the camera sees it, and each frame only
+// laid out again under what moves: its surfaces with their depth, and, as the sun never moves, the
+// shadows that it casts on the ground.
 //
-// The pictures are as large as the screen and lie in a grid across the ground, so that a pan only
-// shows other parts of the same ones. A picture is drawn again when something in sight that it
-// holds has gone or moved, or when something that it lacks has stood still for a while.
-class GroundShadows {
+// The pictures lie in a grid across the ground, each a part of the screen, so that a pan only
+// shows other parts of the same ones. A picture is given up when something in sight that it holds
+// has gone, moved or changed its look, or when something that it lacks has stood still for a
+// while; until it is drawn again, what lies on it is drawn as if nothing were kept.
+class StillPictures {
  public:
-  // One cell of the grid: where it is, and what of it lies in sight.
+  // A side of the screen holds this many cells.
+  static constexpr int cellsAcross = 2;
+
+  // One cell of the grid: where it is, and how it is seen.
   struct Cell {
     glm::ivec2 place;
     Viewpoint viewpoint;
   };
-  // A mesh that casts a shadow, where it stands.
+  // A mesh where it stands, and for a surface how it looks; 0 for the shadow that it casts.
   struct Caster {
     const void* mesh;
     glm::mat4 transform;
+    std::size_t look = 0;
 
     bool operator==(const Caster&) const = default;
   };
   struct CasterHash {
     std::size_t operator()(const Caster& caster) const;
   };
-  // A caster with the box around it and the one around its shadow.
+  // A caster with the box around it and the one around what it covers: its shadow, or for a
+  // surface itself.
   struct Cast {
     Caster caster;
     Bounds body;
@@ -45,23 +52,36 @@ class GroundShadows {
     // A picture holds on to the recipe of a built mesh, which is known by its address.
     MeshRecipe recipe;
   };
+  // What a cell's picture is drawn into: colours, and in their opacity the share of each pixel that
+  // lies in still shadow, with the depth of each pixel.
+  struct Picture {
+    gl::Texture2D colour;
+    gl::Texture2D depth;
+    gl::Framebuffer framebuffer;
+
+    explicit Picture(glm::ivec2 size);
+  };
 
   // The viewpoint moved by less than a pixel, so that the pictures' pixels fall on its own.
   static Viewpoint OnPixels(const Viewpoint& viewpoint, glm::ivec2 pixels);
-  // Takes the frame's casters in sight, and returns the cells in sight whose pictures are to be
-  // drawn before the frame is.
-  std::vector<Cell> Begin(const Viewpoint& viewpoint, std::span<const Cast> casts);
+  // The size of a cell's picture for a screen of `pixels`.
+  static glm::ivec2 CellPixels(glm::ivec2 pixels);
+  // Takes the frame's casters in sight, and returns the cells in sight that have no picture, the
+  // one most in sight first, once the camera has kept its turn and size for a moment.
+  std::vector<Cell> Begin(const Viewpoint& viewpoint, glm::ivec2 pixels,
+                          std::span<const Cast> casts);
   // Whether it has just been seen to move, so that a picture should leave it out.
   bool Moves(const Caster& caster) const;
-  // Whether every picture in sight that its shadow falls on holds it.
+  // Whether every picture in sight that it covers holds it, and there is one for each cell that it
+  // covers in sight.
   bool Holds(const Cast& cast) const;
-  // Keeps a picture of a cell, with what it holds. `coverage` is the shadows' share of each pixel.
-  void Keep(const Cell& cell, gl::Texture2D coverage, std::span<const Cast> held);
+  // Keeps a picture of a cell, with what it holds.
+  void Keep(const Cell& cell, Picture picture, std::span<const Cast> held);
 
   // The cells in sight that have pictures, and the pictures, for this frame.
   struct Shown {
     const Viewpoint& viewpoint;
-    GLuint coverage;
+    const Picture& picture;
   };
   std::vector<Shown> InSight() const;
 
@@ -78,9 +98,9 @@ class GroundShadows {
     Span body;
     Span shadow;
   };
-  struct Picture {
+  struct Kept {
     Viewpoint viewpoint;
-    gl::Texture2D coverage;
+    Picture picture;
     std::unordered_map<Caster, Held, CasterHash> held;
     std::vector<MeshRecipe> recipes;
     int framesUnseen = 0;
@@ -93,16 +113,21 @@ class GroundShadows {
     Vec3 onwards;
     Vec3 right;
     Vec3 up;
+    Vec3 forward;
     Vec2 halfSize;
+    Vec2 cellHalfSize;
+    int framesLaid = 0;
   };
 
   Span SpanOf(const Bounds& box) const;
   Span SpanOf(const Viewpoint& viewpoint) const;
   bool IsLaid(const Viewpoint& viewpoint) const;
-  const Picture* PictureAt(glm::ivec2 place) const;
+  Viewpoint CellAt(glm::ivec2 place) const;
+  const Kept* PictureAt(glm::ivec2 place) const;
+  bool IsStale(const Kept& kept, std::span<const Cast> casts) const;
 
   std::optional<Grid> grid;
-  std::map<std::pair<int, int>, Picture> pictures;
+  std::map<std::pair<int, int>, Kept> pictures;
   Span seen{};
   std::vector<glm::ivec2> inSight;
   // For how many frames each caster of the last frame has stood where it stands.
