@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/host/controls/atlas.h"
@@ -15,8 +16,9 @@ namespace gridwright {
 // same texture and mask go out in one draw call.
 //
 // The controls change a few times a second, while the world beneath them moves in every frame. So
-// they are kept as a picture of their own, drawn anew only when a draw call differs from the last
-// painting's or a texture that they show has changed, and laid over the world in one draw.
+// they are kept as a picture of their own and laid over the world in one draw. Where marks differ
+// from the last painting's, or show a texture that has changed, that part of the picture is drawn
+// anew, with all the marks that lie over it.
 class ControlsPainter {
  public:
   explicit ControlsPainter(TextureStore& textures);
@@ -25,13 +27,22 @@ class ControlsPainter {
 
  private:
   using Mark = ui::Painting::Mark;
-  struct Batch {
+  // What a mark comes to: its triangles, with what they are drawn with.
+  struct Piece {
     GLuint texture = 0;
     glm::ivec4 scissor{0};
     std::vector<FlatMesh::Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    // Where it may change pixels, within its scissor.
+    ui::Rect reach;
+    // A texture that it shows has changed since the last painting.
+    bool isFresh = false;
+    std::size_t hash = 0;
 
-    bool operator==(const Batch&) const = default;
+    bool operator==(const Piece& other) const {
+      return !isFresh && !other.isFresh && texture == other.texture && scissor == other.scissor &&
+             vertices == other.vertices && indices == other.indices;
+    }
   };
 
   void Add(const Mark& mark, const ui::Painting::Box& box);
@@ -39,17 +50,26 @@ class ControlsPainter {
   void Add(const Mark& mark, const ui::GlyphStyle& glyph);
   // Texture 0 stands for plain colour.
   void Use(GLuint newTexture, const ui::Rect& newClip);
-  void Flush();
-  // Clears the kept picture and draws again what of the last painting this one has matched so far.
-  void Redraw();
-  void Draw(const Batch& drawn);
+  // Takes what the mark has added as a piece, unless it lies wholly outside its clip.
+  void Finish();
+  static std::size_t HashOf(const Piece& piece);
+  // The parts of the picture where this painting's pieces differ from the last's.
+  std::vector<ui::Rect> Changed() const;
+  static std::vector<ui::Rect> Merged(std::vector<ui::Rect> parts);
+  // Clears `area` of the kept picture and draws into it those of `drawn` that reach it.
+  void Redraw(const ui::Rect& area, std::span<const Piece> drawn);
+  // The same without clearing it first.
+  void DrawOver(const ui::Rect& area, std::span<const Piece> drawn);
+  void Draw(GLuint drawnTexture, glm::ivec4 scissor, const FlatMesh& mesh);
   void LayOver(const gl::Surface& picture);
 
   TextureStore& textures;
-  // What the kept picture holds is drawn before the atlas forgets it.
+  // Before the atlas forgets what the pieces so far show, they are drawn, and the rest as they
+  // come.
   Atlas atlas{[this] {
-    if (!isRedrawn) Redraw();
-    Flush();
+    if (isDrawnAtOnce) return;
+    Redraw(whole, pieces);
+    isDrawnAtOnce = true;
   }};
   gl::Program plain{"flat"};
   gl::Program textured{"flat", "#define TEXTURED\n"};
@@ -60,13 +80,13 @@ class ControlsPainter {
   FlatMesh batch;
   GLuint texture = 0;
   ui::Rect clip;
+  bool isFresh = false;
 
   std::optional<gl::Surface> kept;
-  std::vector<Batch> keptBatches;
-  // How many of the kept batches this painting has gone out in so far.
-  std::size_t matched = 0;
-  bool isRedrawn = false;
-  int flushes = 0;
+  ui::Rect whole;
+  std::vector<Piece> pieces;
+  std::vector<Piece> keptPieces;
+  bool isDrawnAtOnce = false;
 };
 
 }  // namespace gridwright

@@ -4,6 +4,7 @@
 #include <array>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
+#include <limits>
 #include <optional>
 #include <ranges>
 #include <unordered_set>
@@ -283,17 +284,29 @@ void WorldPainter::PaintLines(const DrawList& list, glm::vec3 sight) {
 }
 
 void WorldPainter::PaintShadows(const DrawList& list) {
-  // The stencil lets each pixel be shaded once, however many shadows cross it.
-  glEnable(GL_STENCIL_TEST);
-  glStencilFunc(GL_EQUAL, 0, 0xff);
-  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+  std::vector<const DrawList::MeshDraw*> drawn;
   for (const DrawList::MeshDraw& draw : list.meshes) {
     if (!CastsShadow(draw) || (keepsStill && still.Holds(CastOf(draw)))) continue;
     const GpuMesh& mesh = CastersOf(draw);
-    if (mesh.Casters().Count(detail) == 0 || !Sees(draw, true)) continue;
-    // Where the kept pictures show a still shadow, the pixel is shaded already.
-    if (keepsStill) MarkStillShadows(BoxOf(draw, true));
-    Prepare(shadow, draw.transform, *draw.look);
+    if (mesh.Casters().Count(detail) > 0 && Sees(draw, true)) drawn.push_back(&draw);
+  }
+  // The stencil lets each pixel be shaded once, however many shadows cross it. Where the kept
+  // pictures show a still shadow, the pixel is shaded already.
+  glEnable(GL_STENCIL_TEST);
+  if (keepsStill) {
+    std::vector<PixelArea> areas;
+    for (const DrawList::MeshDraw* draw : drawn) {
+      if (const std::optional<PixelArea> area = PixelsOf(BoxOf(*draw, true))) {
+        areas.push_back(*area);
+      }
+    }
+    MarkStillShadows(areas);
+  }
+  glStencilFunc(GL_EQUAL, 0, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+  for (const DrawList::MeshDraw* draw : drawn) {
+    Prepare(shadow, draw->transform, *draw->look);
+    const GpuMesh& mesh = CastersOf(*draw);
     mesh.Draw(mesh.Casters(), detail);
   }
   glDisable(GL_STENCIL_TEST);
@@ -383,11 +396,38 @@ void WorldPainter::DrawStill(const DrawList& list, const StillPictures::Cell& ce
   samples.Bind(pixels);
 }
 
-// Each picture is laid over its part of the screen, with its depth as if drawn there; or only
-// marks in the stencil the pixels in its still shadows.
-void WorldPainter::LayStill(Laying how) {
-  const LayingProgram& program = how == Laying::Pixels ? laying : marking;
+std::optional<WorldPainter::PixelArea> WorldPainter::PixelsOf(const Bounds& box) const {
   const Mat4 toClip = viewpoint.WorldToClip();
+  Vec2 lowest(std::numeric_limits<float>::max());
+  Vec2 highest(std::numeric_limits<float>::lowest());
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point{(corner & 1) != 0 ? box.max.x : box.min.x,
+                     (corner & 2) != 0 ? box.max.y : box.min.y,
+                     (corner & 4) != 0 ? box.max.z : box.min.z};
+    const Vec2 clip(toClip * Vec4(point, 1));
+    lowest = glm::min(lowest, clip);
+    highest = glm::max(highest, clip);
+  }
+  const auto toPixels = [this](Vec2 clip) {
+    return glm::clamp(glm::ivec2(glm::floor((clip * 0.5F + 0.5F) * Vec2(pixels))), glm::ivec2(0),
+                      pixels);
+  };
+  const PixelArea area{toPixels(lowest), toPixels(highest) + 1};
+  if (glm::any(glm::lessThanEqual(area.to, area.from))) return std::nullopt;
+  return area;
+}
+
+WorldPainter::PixelArea WorldPainter::PixelsOf(const Viewpoint& cell) const {
+  const Vec2 middle = Vec2(viewpoint.WorldToClip() * Vec4(cell.position, 1));
+  const Vec2 half = cell.halfSize / viewpoint.halfSize;
+  const glm::ivec2 from(glm::round(((middle - half) * 0.5F + 0.5F) * Vec2(pixels)));
+  return {from, from + glm::ivec2(glm::round(half * Vec2(pixels)))};
+}
+
+// Each picture is laid over its part of the screen, with its depth as if drawn there; or only
+// marks in the stencil the pixels in its still shadows, within `within`.
+void WorldPainter::LayStill(Laying how, const PixelArea& within) {
+  const LayingProgram& program = how == Laying::Pixels ? laying : marking;
   program.program.Use();
   glUniform1i(program.colours, 0);
   glUniform1i(program.depths, 1);
@@ -395,12 +435,15 @@ void WorldPainter::LayStill(Laying how) {
   glDisable(GL_CULL_FACE);
   for (const StillPictures::Shown& shown : still.InSight()) {
     const Viewpoint& cell = shown.viewpoint;
-    const Vec2 middle = Vec2(toClip * Vec4(cell.position, 1));
-    const Vec2 half = cell.halfSize / viewpoint.halfSize;
-    const glm::ivec2 corner(glm::round(((middle - half) * 0.5F + 0.5F) * Vec2(pixels)));
-    const Vec2 lowest = Vec2(corner) / Vec2(pixels) * 2.0F - 1.0F;
-    glUniform4f(program.area, lowest.x, lowest.y, lowest.x + half.x * 2, lowest.y + half.y * 2);
-    glUniform2i(program.corner, corner.x, corner.y);
+    const PixelArea area = PixelsOf(cell);
+    if (glm::any(glm::greaterThanEqual(area.from, within.to)) ||
+        glm::any(glm::greaterThanEqual(within.from, area.to))) {
+      continue;
+    }
+    const Vec2 lowest = Vec2(area.from) / Vec2(pixels) * 2.0F - 1.0F;
+    const Vec2 highest = Vec2(area.to) / Vec2(pixels) * 2.0F - 1.0F;
+    glUniform4f(program.area, lowest.x, lowest.y, highest.x, highest.y);
+    glUniform2i(program.corner, area.from.x, area.from.y);
     glUniform1f(
         program.depthShift,
         glm::dot(viewpoint.forward, cell.position - viewpoint.position) * 0.5F / Viewpoint::depth);
@@ -415,35 +458,22 @@ void WorldPainter::LayStill(Laying how) {
 
 void WorldPainter::LayStill() {
   glDepthFunc(GL_ALWAYS);
-  LayStill(Laying::Pixels);
+  LayStill(Laying::Pixels, {glm::ivec2(0), pixels});
   glDepthFunc(GL_LESS);
 }
 
-// Only under the shadow about to be drawn, which is small beside the screen.
-void WorldPainter::MarkStillShadows(const Bounds& box) {
-  const Mat4 toClip = viewpoint.WorldToClip();
-  Vec2 lowest(1);
-  Vec2 highest(-1);
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                     corner & 4 ? box.max.z : box.min.z};
-    const Vec2 clip(toClip * Vec4(point, 1));
-    lowest = glm::min(lowest, clip);
-    highest = glm::max(highest, clip);
-  }
-  const glm::ivec2 from(glm::floor((glm::max(lowest, Vec2(-1)) * 0.5F + 0.5F) * Vec2(pixels)));
-  const glm::ivec2 to(glm::ceil((glm::min(highest, Vec2(1)) * 0.5F + 0.5F) * Vec2(pixels)));
-  if (glm::any(glm::lessThanEqual(to, from))) return;
+// Only under the shadows about to be drawn, which are small beside the screen.
+void WorldPainter::MarkStillShadows(std::span<const PixelArea> areas) {
   glEnable(GL_SCISSOR_TEST);
-  glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   glStencilFunc(GL_ALWAYS, 1, 0xff);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   glDisable(GL_DEPTH_TEST);
-  LayStill(Laying::Marks);
+  for (const PixelArea& area : areas) {
+    glScissor(area.from.x, area.from.y, area.to.x - area.from.x, area.to.y - area.from.y);
+    LayStill(Laying::Marks, area);
+  }
   glEnable(GL_DEPTH_TEST);
-  glStencilFunc(GL_EQUAL, 0, 0xff);
-  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDisable(GL_SCISSOR_TEST);
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -90,10 +91,18 @@ class WorldPainter {
                  glm::vec4 background, const Scratch& scratch);
   void DrawStill(const DrawList& list, const StillPictures::Cell& cell, glm::ivec2 pixels,
                  double seconds, glm::vec4 background, gl::SmoothSurface& samples);
+  // Pixels of the screen from the lower left, short of `to`.
+  struct PixelArea {
+    glm::ivec2 from;
+    glm::ivec2 to;
+  };
+  // What of the screen a box may cover, if any.
+  std::optional<PixelArea> PixelsOf(const Bounds& box) const;
+  PixelArea PixelsOf(const Viewpoint& cell) const;
   enum class Laying { Pixels, Marks };
-  void LayStill(Laying how);
+  void LayStill(Laying how, const PixelArea& within);
   void LayStill();
-  void MarkStillShadows(const Bounds& shadow);
+  void MarkStillShadows(std::span<const PixelArea> areas);
 
   MeshProgram plain{""};
   MeshProgram recoloured{"#define SLOTS\n"};
