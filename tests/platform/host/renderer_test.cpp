@@ -99,6 +99,40 @@ TEST_F(Drawing, KeptShadowLooksAsDrawnAndFollowsWhatCastsIt) {
   for (int frame = 0; frame < 60; ++frame) host.Draw();
   EXPECT_EQ(ColourAt(first), white);
   EXPECT_EQ(ColourAt(second), shade);
+
+  // A shadow that moves over a kept one shades the pixel no further.
+  MeshView& passing = AddSquare(second - sunRay * 4.0F, 2);
+  passing.Object().SetLocalPosition({0.01F, 0, 0});
+  EXPECT_EQ(ColourAt(second), shade);
+}
+
+// What stands still a while is kept in pictures: what moves behind it must stay hidden, and a
+// change of look, a move or a removal must show in the next picture.
+TEST_F(Drawing, KeptSurfaceHidesWhatMovesBehindItAndShowsEachChangeAtOnce) {
+  const Vec3 place{6, 2, 4};
+  MeshView& still = AddSquare(place, 4, {.colour = {1, 0, 0}});
+  MeshView& moving = AddSquare(place - Vec3(0, 1, 0), 8, {.colour = {0, 0, 1}});
+  const Vec3 beside = place + Vec3(3, 0, 0);
+  const auto wait = [&] {
+    for (int frame = 0; frame < 90; ++frame) {
+      moving.Object().SetLocalPosition({0, 0, frame % 2 * 0.01F});
+      host.Draw();
+    }
+  };
+  wait();
+  EXPECT_EQ(ColourAt(place), red);
+  EXPECT_NE(ColourAt(beside), red);
+
+  still.look.Slot(MaterialSlot::Body).material = Material{.colour = {0, 1, 0}};
+  EXPECT_EQ(ColourAt(place), Rgb(0, 255, 0));
+  wait();
+  EXPECT_EQ(ColourAt(place), Rgb(0, 255, 0));
+  still.Object().SetLocalPosition({0, 0, 10});
+  EXPECT_EQ(ColourAt(place), Rgb(0, 0, 255));
+  EXPECT_EQ(ColourAt(place + Vec3(0, 0, 10)), Rgb(0, 255, 0));
+  wait();
+  still.Object().SetActive(false);
+  EXPECT_EQ(ColourAt(place + Vec3(0, 0, 10)), white);
 }
 
 TEST_F(Drawing, LookRecoloursOnlyItsOwnSlotAndShowsTheGroundThroughATranslucentMesh) {
@@ -229,6 +263,19 @@ TEST_F(Drawing, ControlsShowEachChangeInTheNextPictureAndLeaveNothingBehind) {
   moving.Get<ui::Frame>().SetPlace(ui::Centre(600, 0, 300, 300));
   EXPECT_EQ(ColourAt(left), white);
   EXPECT_EQ(ColourAt(right), blue);
+
+  // Where a mark changes under another, the one over it stays over it; two changes far apart show
+  // together.
+  SceneObject& over = addBox(600);
+  over.Get<ui::Frame>().SetPlace(ui::Centre(600, 0, 100, 100));
+  over.Get<ui::Image>().colour = {0, 1, 0, 1};
+  going.SetActive(true);
+  EXPECT_EQ(ColourAt(right), Rgb(0, 255, 0));
+  moving.Get<ui::Image>().colour = {1, 0, 0, 1};
+  going.Get<ui::Frame>().SetPlace(ui::Centre(-600, 0, 300, 300));
+  EXPECT_EQ(ColourAt(right), Rgb(0, 255, 0));
+  EXPECT_EQ(ColourAt(right + Vec3(3, 0, 0)), red);
+  EXPECT_EQ(ColourAt(left), red);
 }
 
 TEST_F(Drawing, ModelsPictureLeavesItsBackgroundClear) {
