@@ -133,6 +133,14 @@ TEST_F(Drawing, KeptSurfaceHidesWhatMovesBehindItAndShowsEachChangeAtOnce) {
   wait();
   still.Object().SetActive(false);
   EXPECT_EQ(ColourAt(place + Vec3(0, 0, 10)), white);
+
+  // Also from the edge of the screen, with most of it beyond.
+  const Vec3 edge{26, 1, 0};
+  AddSquare(edge + Vec3(2, 0, 0), 6, {.colour = {1, 0, 0}});
+  wait();
+  EXPECT_EQ(ColourAt(edge), red);
+  root.Children().back()->SetActive(false);
+  EXPECT_EQ(ColourAt(edge), white);
 }
 
 TEST_F(Drawing, LookRecoloursOnlyItsOwnSlotAndShowsTheGroundThroughATranslucentMesh) {

@@ -114,7 +114,8 @@ bool StillPictures::IsStale(const Kept& kept, std::span<const Cast> casts) const
   });
 }
 
-std::vector<StillPictures::Cell> StillPictures::Begin(const Viewpoint& viewpoint, glm::ivec2 pixels,
+std::vector<StillPictures::Cell> StillPictures::Begin(const Viewpoint& viewpoint,
+                                                      const Viewpoint& watched, glm::ivec2 pixels,
                                                       std::span<const Cast> casts) {
   if (IsLaid(viewpoint)) {
     ++grid->framesLaid;
@@ -132,6 +133,7 @@ std::vector<StillPictures::Cell> StillPictures::Begin(const Viewpoint& viewpoint
                 cellHalfSize};
     pictures.clear();
     seen = {};
+    shown = {};
   }
   // What comes into sight from beyond the last picture was there before. What shows up within it
   // has only just come there.
@@ -164,7 +166,8 @@ std::vector<StillPictures::Cell> StillPictures::Begin(const Viewpoint& viewpoint
     pictures.erase(std::ranges::max_element(
         pictures, {}, [](const auto& entry) { return entry.second.framesUnseen; }));
   }
-  seen = SpanOf(viewpoint);
+  seen = SpanOf(watched);
+  shown = SpanOf(viewpoint);
 
   std::vector<std::pair<float, Cell>> missing;
   for (const glm::ivec2 place : inSight) {
@@ -179,7 +182,7 @@ std::vector<StillPictures::Cell> StillPictures::Begin(const Viewpoint& viewpoint
     }
     const Viewpoint cell = CellAt(place);
     const Span covered = SpanOf(cell);
-    const Vec2 overlap = glm::min(covered.max, seen.max) - glm::max(covered.min, seen.min);
+    const Vec2 overlap = glm::min(covered.max, shown.max) - glm::max(covered.min, shown.min);
     if (glm::all(glm::greaterThan(overlap, Vec2(0)))) {
       missing.emplace_back(overlap.x * overlap.y, Cell{place, cell});
     }
@@ -187,7 +190,8 @@ std::vector<StillPictures::Cell> StillPictures::Begin(const Viewpoint& viewpoint
   if (grid->framesLaid < framesToSettle) return {};
   std::ranges::sort(missing, std::greater{}, &std::pair<float, Cell>::first);
   std::vector<Cell> cells;
-  for (auto& [area, cell] : missing) cells.push_back(std::move(cell));
+  cells.reserve(missing.size());
+  for (const auto& [area, cell] : missing) cells.push_back(cell);
   return cells;
 }
 
@@ -204,7 +208,7 @@ bool StillPictures::Holds(const Cast& cast) const {
     if (picture != nullptr)
       return picture->held.contains(cast.caster) || !SpanOf(picture->viewpoint).Overlaps(shadow);
     const Span covered = SpanOf(CellAt(place));
-    return !covered.Overlaps(shadow) || !covered.Overlaps(seen);
+    return !covered.Overlaps(shadow) || !covered.Overlaps(shown);
   });
 }
 
@@ -218,13 +222,14 @@ void StillPictures::Keep(const Cell& cell, Picture picture, std::span<const Cast
 }
 
 std::vector<StillPictures::Shown> StillPictures::InSight() const {
-  std::vector<Shown> shown;
+  std::vector<Shown> inView;
   for (const glm::ivec2 place : inSight) {
     if (const Kept* kept = PictureAt(place)) {
-      if (SpanOf(kept->viewpoint).Overlaps(seen)) shown.push_back({kept->viewpoint, kept->picture});
+      if (SpanOf(kept->viewpoint).Overlaps(shown))
+        inView.push_back({kept->viewpoint, kept->picture});
     }
   }
-  return shown;
+  return inView;
 }
 
 }  // namespace gridwright

@@ -20,6 +20,8 @@ namespace {
 
 // Keeping all the land that was ever seen would take some 50 MB.
 constexpr int framesKeptUnseen = 600;
+// How far beyond the screen the kept pictures watch for what has left them, in units.
+constexpr float watchedBeyondTheEdge = 8;
 // Below this many pixels to a unit, as on the corner map, small things cannot be made out.
 constexpr float coarseScale = 3;
 
@@ -133,8 +135,6 @@ void WorldPainter::Paint(const DrawList& list, const Viewpoint& seenFrom, glm::v
 }
 
 void WorldPainter::Paint(const Camera& camera, const Viewpoint& seenFrom, const Scratch* scratch) {
-  DrawList list;
-  for (const View* view : ViewIndex::Get().InSight(seenFrom, camera.layers)) view->Draw(list);
   const Colour sky = camera.background;
   const float scale = camera.PixelSize().y / (2 * camera.size);
   const Detail wanted = scale < coarseScale ? Detail::Coarse : Detail::Full;
@@ -145,7 +145,12 @@ void WorldPainter::Paint(const Camera& camera, const Viewpoint& seenFrom, const 
   // On whole pixels of theirs, the kept pictures show what they hold as sharp as if drawn.
   const Viewpoint shown =
       keepsStill ? StillPictures::OnPixels(seenFrom, scratch->resolved.Size()) : seenFrom;
-  if (keepsStill) KeepStill(list, shown, camera.layers, seconds, background, *scratch);
+  // Beyond the edge of the screen, as far as a building reaches, what leaves is seen to leave.
+  Viewpoint watched = shown;
+  if (keepsStill) watched.halfSize += watchedBeyondTheEdge;
+  DrawList list;
+  for (const View* view : ViewIndex::Get().InSight(watched, camera.layers)) view->Draw(list);
+  if (keepsStill) KeepStill(list, shown, watched, camera.layers, seconds, background, *scratch);
   Paint(list, shown, background, seconds, wanted);
   keepsStill = false;
 }
@@ -312,8 +317,9 @@ void WorldPainter::PaintShadows(const DrawList& list) {
   glDisable(GL_STENCIL_TEST);
 }
 
-void WorldPainter::KeepStill(const DrawList& list, const Viewpoint& seenFrom, LayerMask layers,
-                             double seconds, glm::vec4 background, const Scratch& scratch) {
+void WorldPainter::KeepStill(const DrawList& list, const Viewpoint& seenFrom,
+                             const Viewpoint& watched, LayerMask layers, double seconds,
+                             glm::vec4 background, const Scratch& scratch) {
   detail = Detail::Full;
   pixels = scratch.resolved.Size();
   // Level ground casts no shadow, and a picture would never be seen to hold it.
@@ -324,7 +330,7 @@ void WorldPainter::KeepStill(const DrawList& list, const Viewpoint& seenFrom, La
     }
     if (!IsTranslucent(*draw.look)) inSight.push_back(SurfaceCastOf(draw));
   }
-  const std::vector<StillPictures::Cell> missing = still.Begin(seenFrom, pixels, inSight);
+  const std::vector<StillPictures::Cell> missing = still.Begin(seenFrom, watched, pixels, inSight);
   // One a frame, so that a pan or a change costs no frame more than a part of the screen's worth.
   if (missing.empty()) return;
   DrawList cellList;

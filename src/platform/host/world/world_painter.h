@@ -87,8 +87,8 @@ class WorldPainter {
   void PaintLines(const DrawList& list, glm::vec3 sight);
   void PaintShadows(const DrawList& list);
   // Draws a kept picture that the frame lacks, if the camera has settled.
-  void KeepStill(const DrawList& list, const Viewpoint& seenFrom, LayerMask layers, double seconds,
-                 glm::vec4 background, const Scratch& scratch);
+  void KeepStill(const DrawList& list, const Viewpoint& seenFrom, const Viewpoint& watched,
+                 LayerMask layers, double seconds, glm::vec4 background, const Scratch& scratch);
   void DrawStill(const DrawList& list, const StillPictures::Cell& cell, glm::ivec2 pixels,
                  double seconds, glm::vec4 background, gl::SmoothSurface& samples);
   // Pixels of the screen from the lower left, short of `to`.
