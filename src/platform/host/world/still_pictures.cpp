@@ -100,22 +100,29 @@ const StillPictures::Kept* StillPictures::PictureAt(glm::ivec2 place) const {
 }
 
 bool StillPictures::IsStale(const Kept& kept, std::span<const Cast> casts) const {
-  // What it holds and should be wholly in sight must be there still, where it was.
+  // What it holds and should be wholly in sight must be there still, where it was; and what was
+  // in sight in the last frame, if only in part, as at the edge of the screen.
   const bool lost = std::ranges::any_of(kept.held, [this](const auto& entry) {
     return seen.Holds(entry.second.body) && !stillFor.contains(entry.first);
   });
-  if (lost) return true;
+  const bool left = std::ranges::any_of(vanished, [&](const Caster& caster) {
+    const auto held = kept.held.find(caster);
+    return held != kept.held.end() && seen.Overlaps(held->second.body);
+  });
+  if (lost || left) return true;
   // And what has stood still a while in sight, over the picture, must be in it.
   const Span covered = SpanOf(kept.viewpoint);
-  return std::ranges::any_of(casts, [&](const Cast& cast) {
-    const Span shadow = SpanOf(cast.shadow);
-    return stillFor.at(cast.caster) >= framesToStandStill && seen.Overlaps(shadow) &&
-           covered.Overlaps(shadow) && !kept.held.contains(cast.caster);
-  });
+  for (std::size_t index = 0; index < casts.size(); ++index) {
+    const auto& [shadow, framesStill] = castsSeen[index];
+    if (covered.Overlaps(shadow) && seen.Overlaps(shadow) && framesStill >= framesToStandStill &&
+        !kept.held.contains(casts[index].caster)) {
+      return true;
+    }
+  }
+  return false;
 }
 
-std::vector<StillPictures::Cell> StillPictures::Begin(const Viewpoint& viewpoint,
-                                                      const Viewpoint& watched, glm::ivec2 pixels,
+std::vector<StillPictures::Cell> StillPictures::Begin(const Viewpoint& viewpoint, glm::ivec2 pixels,
                                                       std::span<const Cast> casts) {
   if (IsLaid(viewpoint)) {
     ++grid->framesLaid;
@@ -133,19 +140,24 @@ std::vector<StillPictures::Cell> StillPictures::Begin(const Viewpoint& viewpoint
                 cellHalfSize};
     pictures.clear();
     seen = {};
-    shown = {};
   }
   // What comes into sight from beyond the last picture was there before. What shows up within it
   // has only just come there.
   std::unordered_map<Caster, int, CasterHash> still;
   still.reserve(casts.size());
+  castsSeen.clear();
   for (const Cast& cast : casts) {
+    const Span shadow = SpanOf(cast.shadow);
     const auto known = stillFor.find(cast.caster);
-    if (known != stillFor.end()) {
-      still[cast.caster] = known->second + 1;
-    } else {
-      still[cast.caster] = seen.Overlaps(SpanOf(cast.shadow)) ? 0 : framesToStandStill;
-    }
+    const int framesStill = known != stillFor.end() ? known->second + 1
+                            : seen.Overlaps(shadow) ? 0
+                                                    : framesToStandStill;
+    still[cast.caster] = framesStill;
+    castsSeen.emplace_back(shadow, framesStill);
+  }
+  vanished.clear();
+  for (const auto& [caster, frames] : stillFor) {
+    if (!still.contains(caster)) vanished.push_back(caster);
   }
   stillFor = std::move(still);
 
@@ -159,6 +171,8 @@ std::vector<StillPictures::Cell> StillPictures::Begin(const Viewpoint& viewpoint
   for (int y = 0; y <= cellsAcross; ++y) {
     for (int x = 0; x <= cellsAcross; ++x) inSight.push_back(first + glm::ivec2(x, y));
   }
+  cellSpans.clear();
+  for (const glm::ivec2 place : inSight) cellSpans.push_back(SpanOf(CellAt(place)));
   for (auto& [key, picture] : pictures) ++picture.framesUnseen;
   std::erase_if(pictures,
                 [](const auto& entry) { return entry.second.framesUnseen > framesKeptUnseen; });
@@ -166,8 +180,7 @@ std::vector<StillPictures::Cell> StillPictures::Begin(const Viewpoint& viewpoint
     pictures.erase(std::ranges::max_element(
         pictures, {}, [](const auto& entry) { return entry.second.framesUnseen; }));
   }
-  seen = SpanOf(watched);
-  shown = SpanOf(viewpoint);
+  seen = SpanOf(viewpoint);
 
   std::vector<std::pair<float, Cell>> missing;
   for (const glm::ivec2 place : inSight) {
@@ -182,7 +195,7 @@ std::vector<StillPictures::Cell> StillPictures::Begin(const Viewpoint& viewpoint
     }
     const Viewpoint cell = CellAt(place);
     const Span covered = SpanOf(cell);
-    const Vec2 overlap = glm::min(covered.max, shown.max) - glm::max(covered.min, shown.min);
+    const Vec2 overlap = glm::min(covered.max, seen.max) - glm::max(covered.min, seen.min);
     if (glm::all(glm::greaterThan(overlap, Vec2(0)))) {
       missing.emplace_back(overlap.x * overlap.y, Cell{place, cell});
     }
@@ -203,13 +216,15 @@ bool StillPictures::Moves(const Caster& caster) const {
 bool StillPictures::Holds(const Cast& cast) const {
   if (!grid) return false;
   const Span shadow = SpanOf(cast.shadow);
-  return std::ranges::all_of(inSight, [&](glm::ivec2 place) {
-    const Kept* picture = PictureAt(place);
-    if (picture != nullptr)
-      return picture->held.contains(cast.caster) || !SpanOf(picture->viewpoint).Overlaps(shadow);
-    const Span covered = SpanOf(CellAt(place));
-    return !covered.Overlaps(shadow) || !covered.Overlaps(shown);
-  });
+  for (std::size_t index = 0; index < inSight.size(); ++index) {
+    const Span& covered = cellSpans[index];
+    if (!covered.Overlaps(shadow)) continue;
+    const Kept* picture = PictureAt(inSight[index]);
+    if (picture != nullptr ? !picture->held.contains(cast.caster) : covered.Overlaps(seen)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void StillPictures::Keep(const Cell& cell, Picture picture, std::span<const Cast> held) {
@@ -225,7 +240,7 @@ std::vector<StillPictures::Shown> StillPictures::InSight() const {
   std::vector<Shown> inView;
   for (const glm::ivec2 place : inSight) {
     if (const Kept* kept = PictureAt(place)) {
-      if (SpanOf(kept->viewpoint).Overlaps(shown))
+      if (SpanOf(kept->viewpoint).Overlaps(seen))
         inView.push_back({kept->viewpoint, kept->picture});
     }
   }

@@ -66,10 +66,9 @@ class StillPictures {
   static Viewpoint OnPixels(const Viewpoint& viewpoint, glm::ivec2 pixels);
   // The size of a cell's picture for a screen of `pixels`.
   static glm::ivec2 CellPixels(glm::ivec2 pixels);
-  // Takes the frame's casters in `watched`, a little more than `viewpoint` sees, so that what
-  // leaves from the edge of the screen is missed; and returns the cells in sight that have no
-  // picture, the one most in sight first, once the camera has kept its turn and size for a moment.
-  std::vector<Cell> Begin(const Viewpoint& viewpoint, const Viewpoint& watched, glm::ivec2 pixels,
+  // Takes the frame's casters in sight, and returns the cells in sight that have no picture, the
+  // one most in sight first, once the camera has kept its turn and size for a moment.
+  std::vector<Cell> Begin(const Viewpoint& viewpoint, glm::ivec2 pixels,
                           std::span<const Cast> casts);
   // Whether it has just been seen to move, so that a picture should leave it out.
   bool Moves(const Caster& caster) const;
@@ -129,12 +128,15 @@ class StillPictures {
 
   std::optional<Grid> grid;
   std::map<std::pair<int, int>, Kept> pictures;
-  // What the last frame watched, and what of it was in sight.
   Span seen{};
-  Span shown{};
   std::vector<glm::ivec2> inSight;
+  std::vector<Span> cellSpans;
+  // Of each caster of the frame, what it covers and how long it has stood.
+  std::vector<std::pair<Span, int>> castsSeen;
   // For how many frames each caster of the last frame has stood where it stands.
   std::unordered_map<Caster, int, CasterHash> stillFor;
+  // Those of the frame before that are gone.
+  std::vector<Caster> vanished;
 };
 
 }  // namespace gridwright

@@ -20,8 +20,6 @@ namespace {
 
 // Keeping all the land that was ever seen would take some 50 MB.
 constexpr int framesKeptUnseen = 600;
-// How far beyond the screen the kept pictures watch for what has left them, in units.
-constexpr float watchedBeyondTheEdge = 8;
 // Below this many pixels to a unit, as on the corner map, small things cannot be made out.
 constexpr float coarseScale = 3;
 
@@ -112,9 +110,9 @@ void WorldPainter::Paint(const DrawList& list, const Viewpoint& seenFrom, glm::v
 
   if (keepsStill) LayStill();
   // After each flush a software renderer fills what it has, while this thread sets up the rest.
-  for (std::size_t drawn = 0; const DrawList::MeshDraw& draw : list.meshes) {
-    if (!IsTranslucent(*draw.look)) PaintOpaque(draw);
-    if (++drawn == list.meshes.size() / 3) glFlush();
+  for (std::size_t index = 0; index < list.meshes.size(); ++index) {
+    if (!IsTranslucent(*list.meshes[index].look)) PaintOpaque(list.meshes[index], index);
+    if (index + 1 == list.meshes.size() / 3) glFlush();
   }
   PaintLines(list, viewpoint.forward);
   glFlush();
@@ -145,12 +143,9 @@ void WorldPainter::Paint(const Camera& camera, const Viewpoint& seenFrom, const 
   // On whole pixels of theirs, the kept pictures show what they hold as sharp as if drawn.
   const Viewpoint shown =
       keepsStill ? StillPictures::OnPixels(seenFrom, scratch->resolved.Size()) : seenFrom;
-  // Beyond the edge of the screen, as far as a building reaches, what leaves is seen to leave.
-  Viewpoint watched = shown;
-  if (keepsStill) watched.halfSize += watchedBeyondTheEdge;
   DrawList list;
-  for (const View* view : ViewIndex::Get().InSight(watched, camera.layers)) view->Draw(list);
-  if (keepsStill) KeepStill(list, shown, watched, camera.layers, seconds, background, *scratch);
+  for (const View* view : ViewIndex::Get().InSight(shown, camera.layers)) view->Draw(list);
+  if (keepsStill) KeepStill(list, shown, camera.layers, seconds, background, *scratch);
   Paint(list, shown, background, seconds, wanted);
   keepsStill = false;
 }
@@ -228,8 +223,8 @@ bool WorldPainter::Sways(const DrawList::MeshDraw& draw) {
   return draw.look->sway.strength != 0 && MeshOf(draw).Swaying().fullCount > 0;
 }
 
-bool WorldPainter::IsHeld(const DrawList::MeshDraw& draw) {
-  return keepsStill && still.Holds(SurfaceCastOf(draw));
+WorldPainter::Kept WorldPainter::KeptOf(std::size_t index) const {
+  return keepsStill ? keptByDraw[index] : Kept();
 }
 
 const IndexRange& WorldPainter::SurfaceOf(const DrawList::MeshDraw& draw, const GpuMesh& mesh) {
@@ -273,8 +268,8 @@ void WorldPainter::PaintSurface(const DrawList::MeshDraw& draw, Part part) {
 }
 
 // Of what the kept pictures show, only what the wind sways.
-void WorldPainter::PaintOpaque(const DrawList::MeshDraw& draw) {
-  if (!IsHeld(draw)) {
+void WorldPainter::PaintOpaque(const DrawList::MeshDraw& draw, std::size_t index) {
+  if (!KeptOf(index).surface) {
     PaintSurface(draw, Part::Whole);
   } else if (Sways(draw)) {
     PaintSurface(draw, Part::Swaying);
@@ -290,8 +285,9 @@ void WorldPainter::PaintLines(const DrawList& list, glm::vec3 sight) {
 
 void WorldPainter::PaintShadows(const DrawList& list) {
   std::vector<const DrawList::MeshDraw*> drawn;
-  for (const DrawList::MeshDraw& draw : list.meshes) {
-    if (!CastsShadow(draw) || (keepsStill && still.Holds(CastOf(draw)))) continue;
+  for (std::size_t index = 0; index < list.meshes.size(); ++index) {
+    const DrawList::MeshDraw& draw = list.meshes[index];
+    if (!CastsShadow(draw) || KeptOf(index).shadow) continue;
     const GpuMesh& mesh = CastersOf(draw);
     if (mesh.Casters().Count(detail) > 0 && Sees(draw, true)) drawn.push_back(&draw);
   }
@@ -317,30 +313,44 @@ void WorldPainter::PaintShadows(const DrawList& list) {
   glDisable(GL_STENCIL_TEST);
 }
 
-void WorldPainter::KeepStill(const DrawList& list, const Viewpoint& seenFrom,
-                             const Viewpoint& watched, LayerMask layers, double seconds,
-                             glm::vec4 background, const Scratch& scratch) {
+void WorldPainter::KeepStill(const DrawList& list, const Viewpoint& seenFrom, LayerMask layers,
+                             double seconds, glm::vec4 background, const Scratch& scratch) {
   detail = Detail::Full;
   pixels = scratch.resolved.Size();
   // Level ground casts no shadow, and a picture would never be seen to hold it.
   std::vector<StillPictures::Cast> inSight;
+  std::vector<std::pair<std::optional<std::size_t>, std::optional<std::size_t>>> castsByDraw;
+  castsByDraw.reserve(list.meshes.size());
   for (const DrawList::MeshDraw& draw : list.meshes) {
+    auto& [surface, shadow] = castsByDraw.emplace_back();
+    if (!IsTranslucent(*draw.look)) {
+      surface = inSight.size();
+      inSight.push_back(SurfaceCastOf(draw));
+    }
     if (CastsShadow(draw) && CastersOf(draw).Casters().Count(detail) > 0) {
+      shadow = inSight.size();
       inSight.push_back(CastOf(draw));
     }
-    if (!IsTranslucent(*draw.look)) inSight.push_back(SurfaceCastOf(draw));
   }
-  const std::vector<StillPictures::Cell> missing = still.Begin(seenFrom, watched, pixels, inSight);
+  const std::vector<StillPictures::Cell> missing = still.Begin(seenFrom, pixels, inSight);
   // One a frame, so that a pan or a change costs no frame more than a part of the screen's worth.
-  if (missing.empty()) return;
-  DrawList cellList;
-  for (const View* view : ViewIndex::Get().InSight(missing.front().viewpoint, layers)) {
-    view->Draw(cellList);
+  if (!missing.empty()) {
+    DrawList cellList;
+    for (const View* view : ViewIndex::Get().InSight(missing.front().viewpoint, layers)) {
+      view->Draw(cellList);
+    }
+    // What is in sight goes in too, as the index may file a view by less than its parts reach.
+    cellList.meshes.insert(cellList.meshes.end(), list.meshes.begin(), list.meshes.end());
+    DrawStill(cellList, missing.front(), StillPictures::CellPixels(pixels), seconds, background,
+              scratch.samples);
   }
-  // What is in sight goes in too, as the index may file a view by less than its parts reach.
-  cellList.meshes.insert(cellList.meshes.end(), list.meshes.begin(), list.meshes.end());
-  DrawStill(cellList, missing.front(), StillPictures::CellPixels(pixels), seconds, background,
-            scratch.samples);
+  const auto holds = [&](const std::optional<std::size_t>& cast) {
+    return cast && still.Holds(inSight[*cast]);
+  };
+  keptByDraw.clear();
+  for (const auto& [surface, shadow] : castsByDraw) {
+    keptByDraw.push_back({holds(surface), holds(shadow)});
+  }
 }
 
 void WorldPainter::DrawStill(const DrawList& list, const StillPictures::Cell& cell, glm::ivec2 size,

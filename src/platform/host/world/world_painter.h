@@ -75,20 +75,25 @@ class WorldPainter {
   StillPictures::Cast SurfaceCastOf(const DrawList::MeshDraw& draw);
   // Whether the wind moves some of it: only the rest goes into a kept picture.
   bool Sways(const DrawList::MeshDraw& draw);
-  // Whether the kept pictures show its surface, or what of it stands still.
-  bool IsHeld(const DrawList::MeshDraw& draw);
+  // Whether the kept pictures show the surface, or what of it stands still, and the shadow of the
+  // mesh drawn at `index` of the frame's list.
+  struct Kept {
+    bool surface = false;
+    bool shadow = false;
+  };
+  Kept KeptOf(std::size_t index) const;
   // What of the mesh the camera may see from the front.
   const IndexRange& SurfaceOf(const DrawList::MeshDraw& draw, const GpuMesh& mesh);
   const GpuMesh& CastersOf(const DrawList::MeshDraw& draw);
   void Prepare(const MeshProgram& program, const glm::mat4& transform, const Look& look) const;
   enum class Part { Whole, Steady, Swaying };
   void PaintSurface(const DrawList::MeshDraw& draw, Part part);
-  void PaintOpaque(const DrawList::MeshDraw& draw);
+  void PaintOpaque(const DrawList::MeshDraw& draw, std::size_t index);
   void PaintLines(const DrawList& list, glm::vec3 sight);
   void PaintShadows(const DrawList& list);
   // Draws a kept picture that the frame lacks, if the camera has settled.
-  void KeepStill(const DrawList& list, const Viewpoint& seenFrom, const Viewpoint& watched,
-                 LayerMask layers, double seconds, glm::vec4 background, const Scratch& scratch);
+  void KeepStill(const DrawList& list, const Viewpoint& seenFrom, LayerMask layers, double seconds,
+                 glm::vec4 background, const Scratch& scratch);
   void DrawStill(const DrawList& list, const StillPictures::Cell& cell, glm::ivec2 pixels,
                  double seconds, glm::vec4 background, gl::SmoothSurface& samples);
   // Pixels of the screen from the lower left, short of `to`.
@@ -120,6 +125,7 @@ class WorldPainter {
   LayingProgram laying;
   LayingProgram marking{"#define MARKS\n"};
   StillPictures still;
+  std::vector<Kept> keptByDraw;
   bool keepsStill = false;
   // The screen's size in pixels.
   glm::ivec2 pixels{0};
