@@ -36,6 +36,8 @@ bool Overlaps(const ui::Rect& a, const ui::Rect& b) {
   return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
 }
 
+// The controls picture is laid over the world in squares of this many pixels.
+constexpr int tileSide = 32;
 // Pieces of two paintings are matched in a table of this many cells at most.
 constexpr std::size_t longestComparison = 250'000;
 // Beyond this many changed parts, one that holds them all is drawn anew.
@@ -110,17 +112,23 @@ void ControlsPainter::Paint(const ui::Painting& painting, const gl::Surface& pic
     kept.emplace(picture.Size());
     keptPieces.clear();
     Redraw(whole, {});
+    layingOver = {};
   }
   pieces.clear();
   for (const Mark& mark : painting.marks) {
     std::visit([&](const auto& kind) { Add(mark, kind); }, mark.kind);
     Finish();
   }
+  bool isChanged = isDrawnAtOnce;
   if (!isDrawnAtOnce) {
-    for (const ui::Rect& changed : Changed()) Redraw(changed, pieces);
+    for (const ui::Rect& changed : Changed()) {
+      Redraw(changed, pieces);
+      isChanged = true;
+    }
   }
   isDrawnAtOnce = false;
   keptPieces = std::move(pieces);
+  if (isChanged) FindReach();
   LayOver(picture);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
@@ -294,10 +302,46 @@ void ControlsPainter::Draw(GLuint drawnTexture, glm::ivec4 scissor, const FlatMe
 // picture looks over the world as its marks would one by one.
 void ControlsPainter::LayOver(const gl::Surface& picture) {
   picture.Bind();
-  const Vec2 size = picture.Size();
-  FlatMesh all;
-  all.AddSprite({{0, 0}, size}, {{0, 1}, {1, 0}}, Colour());
-  Draw(kept->TextureId(), {0, 0, picture.Size()}, all);
+  Draw(kept->TextureId(), {0, 0, picture.Size()}, layingOver);
+}
+
+// Only the tiles of the screen that the marks reach are laid over the world.
+void ControlsPainter::FindReach() {
+  const glm::ivec2 size(whole.max);
+  const glm::ivec2 tiles = (size + tileSide - 1) / tileSide;
+  std::vector<bool> reached(static_cast<std::size_t>(tiles.x) * tiles.y, false);
+  for (const Piece& piece : keptPieces) {
+    const glm::ivec2 from =
+        glm::clamp(glm::ivec2(piece.reach.min) / tileSide, glm::ivec2(0), tiles - 1);
+    const glm::ivec2 to =
+        glm::clamp(glm::ivec2(glm::ceil(piece.reach.max)) / tileSide, glm::ivec2(0), tiles - 1);
+    for (int y = from.y; y <= to.y; ++y) {
+      for (int x = from.x; x <= to.x; ++x)
+        reached[static_cast<std::size_t>(y * tiles.x + x)] = true;
+    }
+  }
+  layingOver = {};
+  const Vec2 screen(size);
+  for (int y = 0; y < tiles.y; ++y) {
+    for (int x = 0; x < tiles.x;) {
+      const auto at = [&](int column) {
+        return reached[static_cast<std::size_t>(y * tiles.x + column)];
+      };
+      if (!at(x)) {
+        ++x;
+        continue;
+      }
+      int end = x + 1;
+      while (end < tiles.x && at(end)) ++end;
+      const Vec2 lowest = glm::min(Vec2(x, y) * float(tileSide), screen);
+      const Vec2 highest = glm::min(Vec2(end, y + 1) * float(tileSide), screen);
+      layingOver.AddSprite({lowest, highest},
+                           {{lowest.x / screen.x, highest.y / screen.y},
+                            {highest.x / screen.x, lowest.y / screen.y}},
+                           Colour());
+      x = end;
+    }
+  }
 }
 
 }  // namespace gridwright

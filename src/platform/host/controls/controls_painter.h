@@ -62,6 +62,7 @@ class ControlsPainter {
   void DrawOver(const ui::Rect& area, std::span<const Piece> drawn);
   void Draw(GLuint drawnTexture, glm::ivec4 scissor, const FlatMesh& mesh);
   void LayOver(const gl::Surface& picture);
+  void FindReach();
 
   TextureStore& textures;
   // Before the atlas forgets what the pieces so far show, they are drawn, and the rest as they
@@ -86,6 +87,8 @@ class ControlsPainter {
   ui::Rect whole;
   std::vector<Piece> pieces;
   std::vector<Piece> keptPieces;
+  // What of the kept picture is laid over the world: where its marks reach.
+  FlatMesh layingOver;
   bool isDrawnAtOnce = false;
 };
 
