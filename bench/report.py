@@ -29,6 +29,16 @@ def drawn(title, name):
     return (f"Drawn, {title}: median frame", results[f"DrawnFrame/{name}"]["median_ms"], "ms", 17)
 
 
+def drawn_against_one_chain(title, name):
+    one_chain = results["DrawnFrame/Still/1"]["median_ms"]
+    return (f"Drawn, {title} against one chain", results[f"DrawnFrame/{name}"]["median_ms"] / one_chain,
+            "x", 1.3)
+
+
+def main_thread(title, name):
+    return (f"Drawn, {title}: main thread", results[f"DrawnFrame/{name}"]["main_cpu_ms"], "ms", None)
+
+
 # What, its figure, the unit, and the most that it may be.
 figures = [
     *frame_figures("Full town", "TownFrame/JustBuilt"),
@@ -37,6 +47,10 @@ figures = [
     drawn("thick of the full town", "Still/60"),
     drawn("panning through it", "Panning/60"),
     drawn("its large map", "WholeMap/60"),
+    drawn_against_one_chain("thick of the full town", "Still/60"),
+    drawn_against_one_chain("panning through it", "Panning/60"),
+    main_thread("one chain", "Still/1"),
+    main_thread("thick of the full town", "Still/60"),
     ("First picture", results["Window"]["first_picture_s"], "s", 0.5),
     ("Peak resident memory, touring the full town", results["Window"]["resident_MiB"], "MiB", 250),
     # Rewards in flight and routines come and go, so two moments never hold exactly the same.

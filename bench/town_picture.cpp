@@ -10,23 +10,27 @@
 
 namespace {
 
-constexpr std::string_view usage = "usage: town_picture OUT.png [--map] [--frames N]\n";
+constexpr std::string_view usage =
+    "usage: town_picture OUT.png [--map] [--frames N] [--size WxH]\n";
 
 }  // namespace
 
 // Saves the picture that the drawn-frame benchmarks time: the full town's most crowded spot, or
 // with --map the large map at its farthest. --frames first runs and draws that many frames, which
-// makes it a steady load to profile.
+// makes it a steady load to profile. --size draws at another screen size.
 int main(int argc, char** argv) try {
   using namespace gridwright;
   bool isMap = false;
   int frames = 0;
+  std::string size = "1280x720";
   for (int i = 2; i < argc; ++i) {
     const std::string_view option = argv[i];
     if (option == "--map") {
       isMap = true;
     } else if (option == "--frames" && i + 1 < argc) {
       frames = std::stoi(argv[++i]);
+    } else if (option == "--size" && i + 1 < argc) {
+      size = argv[++i];
     } else {
       argc = 0;
     }
@@ -36,7 +40,7 @@ int main(int argc, char** argv) try {
     return EXIT_FAILURE;
   }
   const ScratchDirectory directory;
-  FullTown town(directory.path, Durability::SurvivesPowerCut);
+  FullTown town(directory.path, Durability::SurvivesPowerCut, FullTown::fullSize, size);
   FullTown::Show(town.Thickest());
   if (isMap) {
     town.player.Press("Open Map");

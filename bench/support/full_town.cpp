@@ -90,14 +90,18 @@ void Place(IndividualBlock& block, BuildingType type) {
           "room for " + BuildingName(type, block.Coordinates()));
 }
 
-PlayerSetup SetupFor(const std::string& dataDirectory, Durability durability) {
-  return {.launch = {.dataDirectory = dataDirectory, .durability = durability}};
+PlayerSetup SetupFor(const std::string& dataDirectory, Durability durability,
+                     std::string_view screenSize) {
+  PlayerSetup setup{.launch = {.dataDirectory = dataDirectory, .durability = durability}};
+  setup.launch.SetScreenSize(screenSize);
+  return setup;
 }
 
 }  // namespace
 
-FullTown::FullTown(const std::string& dataDirectory, Durability durability, int chainCount)
-    : player(SetupFor(dataDirectory, durability)) {
+FullTown::FullTown(const std::string& dataDirectory, Durability durability, int chainCount,
+                   std::string_view screenSize)
+    : player(SetupFor(dataDirectory, durability, screenSize)) {
   player.Wait(secondsToStartCurrent);
   // The first chain is shorter than the others, and would blur a comparison of sizes.
   Find<DeleteBuildingHandler>().ProcessDeletionInitiation(Player::BlockAt(firstPowerStation));

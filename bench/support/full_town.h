@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "playtest/player.h"
@@ -16,7 +17,8 @@ class FullTown {
  public:
   static constexpr int fullSize = 60;
 
-  FullTown(const std::string& dataDirectory, Durability durability, int chainCount = fullSize);
+  FullTown(const std::string& dataDirectory, Durability durability, int chainCount = fullSize,
+           std::string_view screenSize = "1280x720");
 
   // Runs a frame, in which an attentive player may collect a reward, add coal or see to wear. Each
   // chain gets a visit every ten seconds.

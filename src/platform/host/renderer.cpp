@@ -9,15 +9,15 @@ const gl::Surface& Renderer::Draw() {
   const ui::Painting painting = ui::PaintControls();
   if (const Camera* camera = TryMainCamera(); camera != nullptr && !painting.hidesWorld) {
     samples.Bind(picture.Size());
-    world.Paint(*camera, camera->CurrentViewpoint());
+    const WorldPainter::Scratch scratch{samples, picture};
+    world.Paint(*camera, camera->CurrentViewpoint(), &scratch);
     samples.ResolveInto(picture);
   } else {
     picture.Bind();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  picture.Bind();
-  controls.Paint(painting);
+  controls.Paint(painting, picture);
 
   world.Sweep();
   textures.Sweep();

@@ -72,7 +72,10 @@ gl::Surface WithMipmaps(gl::Surface surface) {
 
 GLuint TextureStore::Get(const TexturePtr& texture) {
   auto found = entries.find(texture);
-  if (found == entries.end()) found = entries.emplace(texture, Make(*texture)).first;
+  if (found == entries.end()) {
+    found = entries.emplace(texture, Make(*texture)).first;
+    ++changes;
+  }
   Entry& entry = found->second;
   if (std::holds_alternative<Texture::RenderTarget>(texture->source)) Refresh(texture, entry);
   return entry.surface.TextureId();
@@ -110,6 +113,7 @@ void TextureStore::Refresh(const TexturePtr& texture, Entry& entry) {
     painter.Paint(*camera, UpsideDown(camera->CurrentViewpoint()));
     samples.ResolveInto(entry.surface);
     entry.drawnAt = now;
+    ++changes;
   }
 }
 

@@ -22,6 +22,8 @@ class TextureStore {
   GLuint Get(const TexturePtr& texture);
   // Frees the textures that nothing else holds any more.
   void Sweep();
+  // Goes up each time that a texture is made or drawn anew.
+  int Changes() const { return changes; }
 
  private:
   struct Entry {
@@ -37,6 +39,7 @@ class TextureStore {
   WorldPainter& painter;
   gl::SmoothSurface& screenSamples;
   std::unordered_map<TexturePtr, Entry> entries;
+  int changes = 0;
 };
 
 }  // namespace gridwright

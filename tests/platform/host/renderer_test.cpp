@@ -82,6 +82,67 @@ TEST_F(Drawing, ShadowsShadeOnceAlsoFromOutsideThePicture) {
   EXPECT_EQ(ColourAt({-10, 0, -10}), white);
 }
 
+// The shadow of what stands still is kept as a picture of the ground after a while: it must look
+// as when drawn, and leave nothing behind when what cast it moves.
+TEST_F(Drawing, KeptShadowLooksAsDrawnAndFollowsWhatCastsIt) {
+  const Vec3 first{-10, 0, 10};
+  const Vec3 second{10, 0, -10};
+  MeshView& square = AddSquare(first - sunRay * 8.0F, 2);
+  const Rgb shade = ColourAt(first);
+  EXPECT_LT(shade.r, 220);
+  for (int frame = 0; frame < 60; ++frame) host.Draw();
+  EXPECT_EQ(ColourAt(first), shade);
+
+  square.Object().SetLocalPosition(second - first);
+  EXPECT_EQ(ColourAt(first), white);
+  EXPECT_EQ(ColourAt(second), shade);
+  for (int frame = 0; frame < 60; ++frame) host.Draw();
+  EXPECT_EQ(ColourAt(first), white);
+  EXPECT_EQ(ColourAt(second), shade);
+
+  // A shadow that moves over a kept one shades the pixel no further.
+  MeshView& passing = AddSquare(second - sunRay * 4.0F, 2);
+  passing.Object().SetLocalPosition({0.01F, 0, 0});
+  EXPECT_EQ(ColourAt(second), shade);
+}
+
+// What stands still a while is kept in pictures: what moves behind it must stay hidden, and a
+// change of look, a move or a removal must show in the next picture.
+TEST_F(Drawing, KeptSurfaceHidesWhatMovesBehindItAndShowsEachChangeAtOnce) {
+  const Vec3 place{6, 2, 4};
+  MeshView& still = AddSquare(place, 4, {.colour = {1, 0, 0}});
+  MeshView& moving = AddSquare(place - Vec3(0, 1, 0), 8, {.colour = {0, 0, 1}});
+  const Vec3 beside = place + Vec3(3, 0, 0);
+  const auto wait = [&] {
+    for (int frame = 0; frame < 90; ++frame) {
+      moving.Object().SetLocalPosition({0, 0, frame % 2 * 0.01F});
+      host.Draw();
+    }
+  };
+  wait();
+  EXPECT_EQ(ColourAt(place), red);
+  EXPECT_NE(ColourAt(beside), red);
+
+  still.look.Slot(MaterialSlot::Body).material = Material{.colour = {0, 1, 0}};
+  EXPECT_EQ(ColourAt(place), Rgb(0, 255, 0));
+  wait();
+  EXPECT_EQ(ColourAt(place), Rgb(0, 255, 0));
+  still.Object().SetLocalPosition({0, 0, 10});
+  EXPECT_EQ(ColourAt(place), Rgb(0, 0, 255));
+  EXPECT_EQ(ColourAt(place + Vec3(0, 0, 10)), Rgb(0, 255, 0));
+  wait();
+  still.Object().SetActive(false);
+  EXPECT_EQ(ColourAt(place + Vec3(0, 0, 10)), white);
+
+  // Also from the edge of the screen, with most of it beyond.
+  const Vec3 edge{26, 1, 0};
+  AddSquare(edge + Vec3(2, 0, 0), 6, {.colour = {1, 0, 0}});
+  wait();
+  EXPECT_EQ(ColourAt(edge), red);
+  root.Children().back()->SetActive(false);
+  EXPECT_EQ(ColourAt(edge), white);
+}
+
 TEST_F(Drawing, LookRecoloursOnlyItsOwnSlotAndShowsTheGroundThroughATranslucentMesh) {
   const Vec3 place{5, 0.1F, 12};
   Look& look = AddSquare(place, 4, {.colour = {1, 0, 0}, .slot = MaterialSlot::Window}).look;
@@ -178,6 +239,51 @@ TEST_F(Drawing, ImageShowsACamerasTargetUprightAndRedrawsItAtItsInterval) {
   EXPECT_EQ(ColourAt({0, 0, 10}), red);
   runtime.RunFor(0.6);
   EXPECT_EQ(ColourAt({0, 0, 10}), Rgb(0));
+}
+
+// The controls are kept as a picture between changes: each change must show in the next one, and
+// what went away or moved must leave nothing behind.
+TEST_F(Drawing, ControlsShowEachChangeInTheNextPictureAndLeaveNothingBehind) {
+  // A sixth of the reference screen's pixels, and six pixels to a unit of the floor.
+  const Vec3 left{-16, 0, 0};
+  const Vec3 right{16, 0, 0};
+  constexpr Rgb blue{0, 0, 255};
+  SceneObject& canvas = root.AddChild("Canvas");
+  canvas.Add<ui::Frame>(ui::Fill());
+  canvas.Add<ui::Canvas>();
+  const auto addBox = [&](float x) -> SceneObject& {
+    SceneObject& box = canvas.AddChild("Box");
+    box.Add<ui::Frame>(ui::Centre(x, 0, 300, 300));
+    box.Add<ui::Image>(ui::Shape{.colour = {1, 0, 0, 1}});
+    return box;
+  };
+  SceneObject& moving = addBox(-600);
+  SceneObject& going = addBox(600);
+  EXPECT_EQ(ColourAt(left), red);
+  EXPECT_EQ(ColourAt(right), red);
+
+  moving.Get<ui::Image>().colour = {0, 0, 1, 1};
+  EXPECT_EQ(ColourAt(left), blue);
+  EXPECT_EQ(ColourAt(right), red);
+
+  going.SetActive(false);
+  EXPECT_EQ(ColourAt(right), white);
+  moving.Get<ui::Frame>().SetPlace(ui::Centre(600, 0, 300, 300));
+  EXPECT_EQ(ColourAt(left), white);
+  EXPECT_EQ(ColourAt(right), blue);
+
+  // Where a mark changes under another, the one over it stays over it; two changes far apart show
+  // together.
+  SceneObject& over = addBox(600);
+  over.Get<ui::Frame>().SetPlace(ui::Centre(600, 0, 100, 100));
+  over.Get<ui::Image>().colour = {0, 1, 0, 1};
+  going.SetActive(true);
+  EXPECT_EQ(ColourAt(right), Rgb(0, 255, 0));
+  moving.Get<ui::Image>().colour = {1, 0, 0, 1};
+  going.Get<ui::Frame>().SetPlace(ui::Centre(-600, 0, 300, 300));
+  EXPECT_EQ(ColourAt(right), Rgb(0, 255, 0));
+  EXPECT_EQ(ColourAt(right + Vec3(3, 0, 0)), red);
+  EXPECT_EQ(ColourAt(left), red);
 }
 
 TEST_F(Drawing, ModelsPictureLeavesItsBackgroundClear) {

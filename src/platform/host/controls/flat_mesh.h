@@ -16,6 +16,8 @@ class FlatMesh {
     Vec2 position;
     Vec2 texturePoint;
     std::array<std::uint8_t, 4> colour;  // Multiplied by its opacity.
+
+    bool operator==(const Vertex&) const = default;
   };
 
   // `area` is the part of the texture to show, with y downwards.

@@ -32,7 +32,8 @@ using Renderbuffer = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
 // A smoothly sampled texture, clamped at its edges. It is left bound.
 class Texture2D {
  public:
-  // `format` is GL_RGBA or GL_RED, one byte a channel, in rows without padding.
+  // `format` is GL_RGBA or GL_RED, one byte a channel, in rows without padding; or
+  // GL_DEPTH_STENCIL, the depth of a picture with several samples a pixel, sampled as it lies.
   Texture2D(int width, int height, const void* pixels = nullptr, GLenum format = GL_RGBA);
 
   GLuint Id() const { return name.Id(); }

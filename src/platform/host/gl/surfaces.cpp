@@ -52,10 +52,13 @@ void SmoothSurface::Bind(glm::ivec2 part) {
 }
 
 void SmoothSurface::ResolveInto(const Surface& surface) const {
+  ResolveInto(surface.FramebufferId(), surface.Size(), GL_COLOR_BUFFER_BIT);
+}
+
+void SmoothSurface::ResolveInto(GLuint target, glm::ivec2 part, GLbitfield buffers) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface.FramebufferId());
-  const glm::ivec2 part = surface.Size();
-  glBlitFramebuffer(0, 0, part.x, part.y, 0, 0, part.x, part.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+  glBlitFramebuffer(0, 0, part.x, part.y, 0, 0, part.x, part.y, buffers, GL_NEAREST);
 }
 
 }  // namespace gridwright::gl

@@ -37,6 +37,9 @@ class SmoothSurface {
   void Bind(glm::ivec2 part);
   // Blends the samples into a surface of the size that was drawn.
   void ResolveInto(const Surface& surface) const;
+  // The same into `part` of another framebuffer, for `buffers` among colour and depth: of depth,
+  // one sample of each pixel is kept.
+  void ResolveInto(GLuint framebuffer, glm::ivec2 part, GLbitfield buffers) const;
 
  private:
   glm::ivec2 size;

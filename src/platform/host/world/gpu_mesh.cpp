@@ -131,7 +131,10 @@ GpuMesh::GpuMesh(const Mesh& mesh, std::span<const Vec3> sights, const Mesh* sha
   Welder welder;
   IndexList surfaceIndices;
   IndexList casterIndices;
+  std::array<IndexList, 2> steadyAndSwaying;
   std::vector<IndexList> facingIndices(sights.size());
+  const bool anySway =
+      std::ranges::any_of(mesh.vertices, [](const MeshVertex& v) { return v.sway != 0; });
   for (std::size_t first = 0; first + 2 < mesh.vertices.size(); first += 3) {
     const std::span triangle(&mesh.vertices[first], 3);
     std::array corners{Pack(triangle[0]), Pack(triangle[1]), Pack(triangle[2])};
@@ -143,6 +146,7 @@ GpuMesh::GpuMesh(const Mesh& mesh, std::span<const Vec3> sights, const Mesh* sha
     // Wind may turn a swaying triangle round, so it is always kept.
     const bool sways =
         std::ranges::any_of(triangle, [](const MeshVertex& v) { return v.sway != 0; });
+    if (anySway) steadyAndSwaying[sways ? 1 : 0].Add(triangle, {a, b, last});
     const glm::vec3 normal = glm::cross(triangle[1].position - triangle[0].position,
                                         triangle[2].position - triangle[0].position);
     for (std::size_t sight = 0; sight < sights.size(); ++sight) {
@@ -165,6 +169,12 @@ GpuMesh::GpuMesh(const Mesh& mesh, std::span<const Vec3> sights, const Mesh* sha
   surface = surfaceIndices.AppendTo(all);
   casters = casterIndices.AppendTo(all);
   for (const IndexList& list : facingIndices) facing.push_back(list.AppendTo(all));
+  if (anySway) {
+    steady = steadyAndSwaying[0].AppendTo(all);
+    swaying = steadyAndSwaying[1].AppendTo(all);
+  } else {
+    steady = surface;
+  }
   Upload(GL_ARRAY_BUFFER, welder.vertices);
   indexSize = UploadIndices(all, welder.vertices.size());
 }
@@ -174,7 +184,8 @@ void GpuMesh::Replace(const Mesh& mesh) {
   std::ranges::transform(mesh.vertices, packed.begin(), Pack);
   std::vector<GLuint> inOrder(packed.size());
   std::iota(inOrder.begin(), inOrder.end(), 0);
-  surface = casters = {0, inOrder.size(), inOrder.size()};
+  surface = casters = steady = {0, inOrder.size(), inOrder.size()};
+  swaying = {};
   facing.clear();
 
   glBindVertexArray(layout.Id());

@@ -49,6 +49,9 @@ class GpuMesh {
   const IndexRange& Facing(std::size_t sight) const { return facing[sight]; }
   // The triangles that cast its shadow.
   const IndexRange& Casters() const { return casters; }
+  // Its triangles that the wind does not move, and those that it does, if any.
+  const IndexRange& Steady() const { return steady; }
+  const IndexRange& Swaying() const { return swaying; }
 
  private:
   gl::VertexArray layout;
@@ -56,6 +59,8 @@ class GpuMesh {
   gl::Buffer indices;
   IndexRange surface;
   IndexRange casters;
+  IndexRange steady;
+  IndexRange swaying;
   std::vector<IndexRange> facing;
   gl::IndexSize indexSize = gl::IndexSize::Long;
 };

@@ -2,14 +2,19 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
 #include "platform/drawing/draw_list.h"
 #include "platform/drawing/viewpoint.h"
+#include "platform/host/gl/program.h"
+#include "platform/host/gl/surfaces.h"
 #include "platform/host/world/gpu_mesh.h"
 #include "platform/host/world/mesh_program.h"
 #include "platform/host/world/ribbons.h"
+#include "platform/host/world/still_pictures.h"
+#include "platform/scene/layer.h"
 
 namespace gridwright {
 
@@ -22,8 +27,15 @@ class WorldPainter {
   // the clock that the wind blows by.
   void Paint(const DrawList& list, const Viewpoint& viewpoint, glm::vec4 background, double seconds,
              Detail wanted = Detail::Full);
-  // The same for all that a camera sees.
-  void Paint(const Camera& camera, const Viewpoint& viewpoint);
+  // Where the pictures of what stands still are drawn: the framebuffer that the frame is painted
+  // into, and the surface of its size that the frame is resolved into.
+  struct Scratch {
+    gl::SmoothSurface& samples;
+    const gl::Surface& resolved;
+  };
+  // The same for all that a camera sees. With `scratch`, for the camera that shows the world, what
+  // stands still is kept in pictures.
+  void Paint(const Camera& camera, const Viewpoint& viewpoint, const Scratch* scratch = nullptr);
   // Once a frame: frees the meshes of recipes that no view holds, or that have long gone unseen.
   void Sweep();
 
@@ -51,20 +63,72 @@ class WorldPainter {
   static Reach ReachOf(const Mesh& mesh);
   BuiltMesh& Built(const DrawList::MeshDraw& draw);
   const GpuMesh& MeshOf(const DrawList::MeshDraw& draw);
+  // Where the mesh may be, or with `shadow` also its shadow.
+  Bounds BoxOf(const DrawList::MeshDraw& draw, bool shadow);
   // Whether the picture shows any of the mesh, or with `shadow` of its shadow. A view in sight
   // may have parts and shadows that are not.
-  bool Sees(const DrawList::MeshDraw& draw, bool shadow);
+  bool Sees(const DrawList::MeshDraw& draw, bool shadow) {
+    return viewpoint.Sees(BoxOf(draw, shadow));
+  }
+  // What keeps a picture of its shadow, or of its surface, and what it covers.
+  StillPictures::Cast CastOf(const DrawList::MeshDraw& draw);
+  StillPictures::Cast SurfaceCastOf(const DrawList::MeshDraw& draw);
+  // Whether the wind moves some of it: only the rest goes into a kept picture.
+  bool Sways(const DrawList::MeshDraw& draw);
+  // Whether the kept pictures show the surface, or what of it stands still, and the shadow of the
+  // mesh drawn at `index` of the frame's list.
+  struct Kept {
+    bool surface = false;
+    bool shadow = false;
+  };
+  Kept KeptOf(std::size_t index) const;
   // What of the mesh the camera may see from the front.
   const IndexRange& SurfaceOf(const DrawList::MeshDraw& draw, const GpuMesh& mesh);
   const GpuMesh& CastersOf(const DrawList::MeshDraw& draw);
   void Prepare(const MeshProgram& program, const glm::mat4& transform, const Look& look) const;
-  void PaintSurface(const DrawList::MeshDraw& draw);
+  enum class Part { Whole, Steady, Swaying };
+  void PaintSurface(const DrawList::MeshDraw& draw, Part part);
+  void PaintOpaque(const DrawList::MeshDraw& draw, std::size_t index);
   void PaintLines(const DrawList& list, glm::vec3 sight);
   void PaintShadows(const DrawList& list);
+  // Draws a kept picture that the frame lacks, if the camera has settled.
+  void KeepStill(const DrawList& list, const Viewpoint& seenFrom, LayerMask layers, double seconds,
+                 glm::vec4 background, const Scratch& scratch);
+  void DrawStill(const DrawList& list, const StillPictures::Cell& cell, glm::ivec2 pixels,
+                 double seconds, glm::vec4 background, gl::SmoothSurface& samples);
+  // Pixels of the screen from the lower left, short of `to`.
+  struct PixelArea {
+    glm::ivec2 from;
+    glm::ivec2 to;
+  };
+  // What of the screen a box may cover, if any.
+  std::optional<PixelArea> PixelsOf(const Bounds& box) const;
+  PixelArea PixelsOf(const Viewpoint& cell) const;
+  enum class Laying { Pixels, Marks };
+  void LayStill(Laying how, const PixelArea& within);
+  void LayStill();
+  void MarkStillShadows(std::span<const PixelArea> areas);
 
   MeshProgram plain{""};
   MeshProgram recoloured{"#define SLOTS\n"};
   MeshProgram shadow{"#define SHADOW\n"};
+  struct LayingProgram {
+    explicit LayingProgram(std::string_view defines = "") : program("still", defines) {}
+    gl::Program program;
+    GLint area = program.Uniform("area");
+    GLint corner = program.Uniform("corner");
+    GLint depthShift = program.Uniform("depthShift");
+    GLint colours = program.Uniform("colours");
+    GLint depths = program.Uniform("depths");
+    gl::VertexArray noCorners;
+  };
+  LayingProgram laying;
+  LayingProgram marking{"#define MARKS\n"};
+  StillPictures still;
+  std::vector<Kept> keptByDraw;
+  bool keepsStill = false;
+  // The screen's size in pixels.
+  glm::ivec2 pixels{0};
   std::unordered_map<const Mesh*, LastingMesh> lastingMeshes;
   std::unordered_map<MeshRecipe, BuiltMesh> builtMeshes;
   // By mesh and by the quarter turns at which it stands.
