@@ -309,30 +309,30 @@ void ControlsPainter::LayOver(const gl::Surface& picture) {
 void ControlsPainter::FindReach() {
   const glm::ivec2 size(whole.max);
   const glm::ivec2 tiles = (size + tileSide - 1) / tileSide;
-  std::vector<bool> reached(static_cast<std::size_t>(tiles.x) * tiles.y, false);
+  std::vector<bool> reached(static_cast<std::size_t>(tiles.x) * static_cast<std::size_t>(tiles.y));
+  const auto tile = [&tiles](int x, int y) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(tiles.x) +
+           static_cast<std::size_t>(x);
+  };
   for (const Piece& piece : keptPieces) {
     const glm::ivec2 from =
         glm::clamp(glm::ivec2(piece.reach.min) / tileSide, glm::ivec2(0), tiles - 1);
     const glm::ivec2 to =
         glm::clamp(glm::ivec2(glm::ceil(piece.reach.max)) / tileSide, glm::ivec2(0), tiles - 1);
     for (int y = from.y; y <= to.y; ++y) {
-      for (int x = from.x; x <= to.x; ++x)
-        reached[static_cast<std::size_t>(y * tiles.x + x)] = true;
+      for (int x = from.x; x <= to.x; ++x) reached[tile(x, y)] = true;
     }
   }
   layingOver = {};
   const Vec2 screen(size);
   for (int y = 0; y < tiles.y; ++y) {
     for (int x = 0; x < tiles.x;) {
-      const auto at = [&](int column) {
-        return reached[static_cast<std::size_t>(y * tiles.x + column)];
-      };
-      if (!at(x)) {
+      if (!reached[tile(x, y)]) {
         ++x;
         continue;
       }
       int end = x + 1;
-      while (end < tiles.x && at(end)) ++end;
+      while (end < tiles.x && reached[tile(end, y)]) ++end;
       const Vec2 lowest = glm::min(Vec2(x, y) * float(tileSide), screen);
       const Vec2 highest = glm::min(Vec2(end, y + 1) * float(tileSide), screen);
       layingOver.AddSprite({lowest, highest},
