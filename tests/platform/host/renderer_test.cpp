@@ -284,6 +284,18 @@ TEST_F(Drawing, ControlsShowEachChangeInTheNextPictureAndLeaveNothingBehind) {
   EXPECT_EQ(ColourAt(right), Rgb(0, 255, 0));
   EXPECT_EQ(ColourAt(right + Vec3(3, 0, 0)), red);
   EXPECT_EQ(ColourAt(left), red);
+
+  // A change over most of the screen, frame after frame, and then none.
+  SceneObject& wide = addBox(0);
+  wide.Get<ui::Frame>().SetPlace(ui::Centre(0, 0, 1800, 1000));
+  for (const Rgb colour : {blue, red, blue}) {
+    wide.Get<ui::Image>().colour = {colour.r / 255.0F, colour.g / 255.0F, colour.b / 255.0F, 1};
+    EXPECT_EQ(ColourAt(left), colour);
+  }
+  EXPECT_EQ(ColourAt(left), blue);
+  wide.SetActive(false);
+  EXPECT_EQ(ColourAt(left), red);
+  EXPECT_EQ(ColourAt(right), Rgb(0, 255, 0));
 }
 
 TEST_F(Drawing, ModelsPictureLeavesItsBackgroundClear) {

@@ -207,16 +207,15 @@ Bounds WorldPainter::BoxOf(const DrawList::MeshDraw& draw, bool shadow) {
   return shadow ? WithShadow(box) : box;
 }
 
-StillPictures::Cast WorldPainter::CastOf(const DrawList::MeshDraw& draw) {
+StillPictures::Cast WorldPainter::CastOf(const DrawList::MeshDraw& draw, const Bounds& body) {
   const void* mesh = draw.mesh ? static_cast<const void*>(draw.mesh) : draw.recipe.get();
-  return {{mesh, draw.transform}, BoxOf(draw, false), BoxOf(draw, true), draw.recipe};
+  return {{mesh, draw.transform}, body, WithShadow(body), draw.recipe};
 }
 
-StillPictures::Cast WorldPainter::SurfaceCastOf(const DrawList::MeshDraw& draw) {
-  StillPictures::Cast cast = CastOf(draw);
-  cast.caster.look = ColouringOf(*draw.look);
-  cast.shadow = cast.body;
-  return cast;
+StillPictures::Cast WorldPainter::SurfaceCastOf(const DrawList::MeshDraw& draw,
+                                                const Bounds& body) {
+  const void* mesh = draw.mesh ? static_cast<const void*>(draw.mesh) : draw.recipe.get();
+  return {{mesh, draw.transform, ColouringOf(*draw.look)}, body, body, draw.recipe};
 }
 
 bool WorldPainter::Sways(const DrawList::MeshDraw& draw) {
@@ -323,13 +322,14 @@ void WorldPainter::KeepStill(const DrawList& list, const Viewpoint& seenFrom, La
   castsByDraw.reserve(list.meshes.size());
   for (const DrawList::MeshDraw& draw : list.meshes) {
     auto& [surface, shadow] = castsByDraw.emplace_back();
+    const Bounds body = BoxOf(draw, false);
     if (!IsTranslucent(*draw.look)) {
       surface = inSight.size();
-      inSight.push_back(SurfaceCastOf(draw));
+      inSight.push_back(SurfaceCastOf(draw, body));
     }
     if (CastsShadow(draw) && CastersOf(draw).Casters().Count(detail) > 0) {
       shadow = inSight.size();
-      inSight.push_back(CastOf(draw));
+      inSight.push_back(CastOf(draw, body));
     }
   }
   const std::vector<StillPictures::Cell> missing = still.Begin(seenFrom, pixels, inSight);
@@ -377,7 +377,7 @@ void WorldPainter::DrawStill(const DrawList& list, const StillPictures::Cell& ce
   };
   for (const DrawList::MeshDraw& draw : list.meshes) {
     if (IsTranslucent(*draw.look)) continue;
-    const StillPictures::Cast cast = SurfaceCastOf(draw);
+    const StillPictures::Cast cast = SurfaceCastOf(draw, BoxOf(draw, false));
     if (take(cast, cast.body)) PaintSurface(draw, Part::Steady);
   }
   // The shadows shade each pixel once, and their share of it goes into its opacity.
@@ -395,7 +395,7 @@ void WorldPainter::DrawStill(const DrawList& list, const StillPictures::Cell& ce
     if (!CastsShadow(draw)) continue;
     const GpuMesh& mesh = CastersOf(draw);
     if (mesh.Casters().Count(detail) == 0) continue;
-    const StillPictures::Cast cast = CastOf(draw);
+    const StillPictures::Cast cast = CastOf(draw, BoxOf(draw, false));
     if (!take(cast, cast.shadow)) continue;
     // Leaves sway, their shadows on the ground hardly.
     Look calm = *draw.look;

@@ -71,8 +71,8 @@ class WorldPainter {
     return viewpoint.Sees(BoxOf(draw, shadow));
   }
   // What keeps a picture of its shadow, or of its surface, and what it covers.
-  StillPictures::Cast CastOf(const DrawList::MeshDraw& draw);
-  StillPictures::Cast SurfaceCastOf(const DrawList::MeshDraw& draw);
+  StillPictures::Cast CastOf(const DrawList::MeshDraw& draw, const Bounds& body);
+  StillPictures::Cast SurfaceCastOf(const DrawList::MeshDraw& draw, const Bounds& body);
   // Whether the wind moves some of it: only the rest goes into a kept picture.
   bool Sways(const DrawList::MeshDraw& draw);
   // Whether the kept pictures show the surface, or what of it stands still, and the shadow of the
