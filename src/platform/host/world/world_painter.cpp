@@ -91,22 +91,25 @@ WorldPainter::Reach WorldPainter::ReachOf(const Mesh& mesh) {
   return reach;
 }
 
-void WorldPainter::Paint(const DrawList& list, const Viewpoint& seenFrom, glm::vec4 background,
-                         double seconds, Detail wanted) {
+void WorldPainter::Begin(const Viewpoint& seenFrom, double seconds, glm::vec4 background) {
   viewpoint = seenFrom;
-  detail = wanted;
   sight = viewpoint.forward;
-  if (detail == Detail::Full) facingSight = sight;
-  for (MeshProgram* program : {&plain, &recoloured, &shadow}) {
-    program->Begin(viewpoint, seconds);
-  }
   isUpsideDown = Mirrors(viewpoint.WorldToClip());
+  for (MeshProgram* program : {&plain, &recoloured, &shadow}) program->Begin(viewpoint, seconds);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
+  glDisable(GL_STENCIL_TEST);
   glEnable(GL_CULL_FACE);
   glEnable(GL_DEPTH_TEST);
   glClearColor(background.r, background.g, background.b, background.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void WorldPainter::Paint(const DrawList& list, const Viewpoint& seenFrom, glm::vec4 background,
+                         double seconds, Detail wanted) {
+  detail = wanted;
+  if (detail == Detail::Full) facingSight = seenFrom.forward;
+  Begin(seenFrom, seconds, background);
 
   if (keepsStill) LayStill();
   // After each flush a software renderer fills what it has, while this thread sets up the rest.
@@ -355,18 +358,8 @@ void WorldPainter::KeepStill(const DrawList& list, const Viewpoint& seenFrom, La
 
 void WorldPainter::DrawStill(const DrawList& list, const StillPictures::Cell& cell, glm::ivec2 size,
                              double seconds, glm::vec4 background, gl::SmoothSurface& samples) {
-  viewpoint = cell.viewpoint;
-  sight = viewpoint.forward;
-  isUpsideDown = Mirrors(viewpoint.WorldToClip());
-  for (MeshProgram* program : {&plain, &recoloured, &shadow}) program->Begin(viewpoint, seconds);
   samples.Bind(size);
-  glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_BLEND);
-  glDisable(GL_STENCIL_TEST);
-  glEnable(GL_CULL_FACE);
-  glEnable(GL_DEPTH_TEST);
-  glClearColor(background.r, background.g, background.b, background.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  Begin(cell.viewpoint, seconds, background);
   std::vector<StillPictures::Cast> held;
   std::unordered_set<StillPictures::Caster, StillPictures::CasterHash> drawn;
   const auto take = [&](const StillPictures::Cast& cast, const Bounds& covers) {

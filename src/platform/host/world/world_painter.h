@@ -61,6 +61,8 @@ class WorldPainter {
   };
 
   static Reach ReachOf(const Mesh& mesh);
+  // Sets up a picture seen from `seenFrom` in the bound framebuffer, cleared to `background`.
+  void Begin(const Viewpoint& seenFrom, double seconds, glm::vec4 background);
   BuiltMesh& Built(const DrawList::MeshDraw& draw);
   const GpuMesh& MeshOf(const DrawList::MeshDraw& draw);
   // Where the mesh may be, or with `shadow` also its shadow.
