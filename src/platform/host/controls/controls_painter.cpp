@@ -32,9 +32,7 @@ std::optional<ui::Rect> ReachOf(std::span<const FlatMesh::Vertex> vertices) {
   return reach;
 }
 
-bool Overlaps(const ui::Rect& a, const ui::Rect& b) {
-  return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
-}
+bool Overlaps(const ui::Rect& a, const ui::Rect& b) { return !a.Within(b).IsEmpty(); }
 
 // The controls picture is laid over the world in squares of this many pixels.
 constexpr int tileSide = 32;
@@ -182,9 +180,12 @@ void ControlsPainter::Finish() {
   const ui::Rect scissor = OnPixels(clip);
   const std::optional<ui::Rect> reach = ReachOf(batch.vertices);
   if (!batch.indices.empty() && reach && Overlaps(scissor, *reach)) {
-    const ui::Rect within{glm::max(reach->min, scissor.min), glm::min(reach->max, scissor.max)};
-    pieces.push_back(
-        {texture, {scissor.min, scissor.Size()}, batch.vertices, batch.indices, within, isFresh});
+    pieces.push_back({texture,
+                      {scissor.min, scissor.Size()},
+                      batch.vertices,
+                      batch.indices,
+                      reach->Within(scissor),
+                      isFresh});
     if (isDrawnAtOnce) DrawOver(whole, std::span(pieces).last(1));
   }
   batch.vertices.clear();

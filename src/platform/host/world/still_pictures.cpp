@@ -103,11 +103,11 @@ bool StillPictures::IsStale(const Kept& kept, std::span<const Cast> casts) const
   // What it holds and should be wholly in sight must be there still, where it was; and what was
   // in sight in the last frame, if only in part, as at the edge of the screen.
   const bool lost = std::ranges::any_of(kept.held, [this](const auto& entry) {
-    return seen.Holds(entry.second.body) && !stillFor.contains(entry.first);
+    return seen.Holds(entry.second) && !stillFor.contains(entry.first);
   });
   const bool left = std::ranges::any_of(vanished, [&](const Caster& caster) {
     const auto held = kept.held.find(caster);
-    return held != kept.held.end() && seen.Overlaps(held->second.body);
+    return held != kept.held.end() && seen.Overlaps(held->second);
   });
   if (lost || left) return true;
   // And what has stood still a while in sight, over the picture, must be in it.
@@ -183,7 +183,8 @@ std::vector<StillPictures::Cell> StillPictures::Begin(const Viewpoint& viewpoint
   seen = SpanOf(viewpoint);
 
   std::vector<std::pair<float, Cell>> missing;
-  for (const glm::ivec2 place : inSight) {
+  for (std::size_t index = 0; index < inSight.size(); ++index) {
+    const glm::ivec2 place = inSight[index];
     auto found = pictures.find(Key(place));
     if (found != pictures.end()) {
       found->second.framesUnseen = 0;
@@ -193,11 +194,10 @@ std::vector<StillPictures::Cell> StillPictures::Begin(const Viewpoint& viewpoint
         continue;
       }
     }
-    const Viewpoint cell = CellAt(place);
-    const Span covered = SpanOf(cell);
+    const Span& covered = cellSpans[index];
     const Vec2 overlap = glm::min(covered.max, seen.max) - glm::max(covered.min, seen.min);
     if (glm::all(glm::greaterThan(overlap, Vec2(0)))) {
-      missing.emplace_back(overlap.x * overlap.y, Cell{place, cell});
+      missing.emplace_back(overlap.x * overlap.y, Cell{place, CellAt(place)});
     }
   }
   if (grid->framesLaid < framesToSettle) return {};
@@ -230,7 +230,7 @@ bool StillPictures::Holds(const Cast& cast) const {
 void StillPictures::Keep(const Cell& cell, Picture picture, std::span<const Cast> held) {
   Kept kept{cell.viewpoint, std::move(picture), {}, {}, 0};
   for (const Cast& cast : held) {
-    kept.held.insert_or_assign(cast.caster, Held{SpanOf(cast.body), SpanOf(cast.shadow)});
+    kept.held.insert_or_assign(cast.caster, SpanOf(cast.body));
     if (cast.recipe) kept.recipes.push_back(cast.recipe);
   }
   pictures.insert_or_assign(Key(cell.place), std::move(kept));

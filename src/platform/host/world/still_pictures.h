@@ -94,14 +94,11 @@ class StillPictures {
     bool Overlaps(const Span& other) const;
     bool Holds(const Span& other) const;
   };
-  struct Held {
-    Span body;
-    Span shadow;
-  };
   struct Kept {
     Viewpoint viewpoint;
     Picture picture;
-    std::unordered_map<Caster, Held, CasterHash> held;
+    // Of each caster that it holds, where it stood.
+    std::unordered_map<Caster, Span, CasterHash> held;
     std::vector<MeshRecipe> recipes;
     int framesUnseen = 0;
   };

@@ -435,14 +435,15 @@ WorldPainter::PixelArea WorldPainter::PixelsOf(const Viewpoint& cell) const {
 
 // Each picture is laid over its part of the screen, with its depth as if drawn there; or only
 // marks in the stencil the pixels in its still shadows, within `within`.
-void WorldPainter::LayStill(Laying how, const PixelArea& within) {
+void WorldPainter::LayStill(Laying how, const PixelArea& within,
+                            std::span<const StillPictures::Shown> pictures) {
   const LayingProgram& program = how == Laying::Pixels ? laying : marking;
   program.program.Use();
   glUniform1i(program.colours, 0);
   glUniform1i(program.depths, 1);
   glBindVertexArray(program.noCorners.Id());
   glDisable(GL_CULL_FACE);
-  for (const StillPictures::Shown& shown : still.InSight()) {
+  for (const StillPictures::Shown& shown : pictures) {
     const Viewpoint& cell = shown.viewpoint;
     const PixelArea area = PixelsOf(cell);
     if (glm::any(glm::greaterThanEqual(area.from, within.to)) ||
@@ -467,7 +468,7 @@ void WorldPainter::LayStill(Laying how, const PixelArea& within) {
 
 void WorldPainter::LayStill() {
   glDepthFunc(GL_ALWAYS);
-  LayStill(Laying::Pixels, {glm::ivec2(0), pixels});
+  LayStill(Laying::Pixels, {glm::ivec2(0), pixels}, still.InSight());
   glDepthFunc(GL_LESS);
 }
 
@@ -478,9 +479,10 @@ void WorldPainter::MarkStillShadows(std::span<const PixelArea> areas) {
   glStencilFunc(GL_ALWAYS, 1, 0xff);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   glDisable(GL_DEPTH_TEST);
+  const std::vector<StillPictures::Shown> pictures = still.InSight();
   for (const PixelArea& area : areas) {
     glScissor(area.from.x, area.from.y, area.to.x - area.from.x, area.to.y - area.from.y);
-    LayStill(Laying::Marks, area);
+    LayStill(Laying::Marks, area, pictures);
   }
   glEnable(GL_DEPTH_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

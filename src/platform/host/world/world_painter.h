@@ -107,7 +107,8 @@ class WorldPainter {
   std::optional<PixelArea> PixelsOf(const Bounds& box) const;
   PixelArea PixelsOf(const Viewpoint& cell) const;
   enum class Laying { Pixels, Marks };
-  void LayStill(Laying how, const PixelArea& within);
+  void LayStill(Laying how, const PixelArea& within,
+                std::span<const StillPictures::Shown> pictures);
   void LayStill();
   void MarkStillShadows(std::span<const PixelArea> areas);
 
