@@ -298,6 +298,26 @@ TEST_F(Drawing, ControlsShowEachChangeInTheNextPictureAndLeaveNothingBehind) {
   EXPECT_EQ(ColourAt(right), Rgb(0, 255, 0));
 }
 
+TEST_F(Drawing, BoxIsRoundedAndItsBorderLeavesItsMiddleToTheFill) {
+  // 100 pixels wide, round, with a border of 10 pixels.
+  SceneObject& canvas = root.AddChild("Canvas");
+  canvas.Add<ui::Frame>(ui::Fill());
+  canvas.Add<ui::Canvas>();
+  SceneObject& box = canvas.AddChild("Box");
+  box.Add<ui::Frame>(ui::Centre(0, 0, 600, 600));
+  box.Add<ui::Image>(
+      ui::Shape{.colour = {1, 0, 0, 1}, .radius = 300, .border = 60, .borderColour = {0, 0, 1, 1}});
+  // Six pixels to a unit: 45 pixels from the middle along a side, and across a corner.
+  for (const Vec3 corner : {Vec3(-7.5F, 0, -7.5F), Vec3(7.5F, 0, 7.5F), Vec3(7.5F, 0, -7.5F)}) {
+    EXPECT_EQ(ColourAt(corner), white);
+  }
+  for (const Vec3 side : {Vec3(-7.5F, 0, 0), Vec3(0, 0, 7.5F)}) {
+    EXPECT_EQ(ColourAt(side), Rgb(0, 0, 255));
+  }
+  EXPECT_EQ(ColourAt({0, 0, 0}), red);
+  EXPECT_EQ(ColourAt({-5, 0, 0}), red);
+}
+
 TEST_F(Drawing, ModelsPictureLeavesItsBackgroundClear) {
   FillScreenWith(MakeModelPicture("hotel_1"));
   EXPECT_NE(ColourAt({0, 0, 0}), white);

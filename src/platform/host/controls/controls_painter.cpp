@@ -96,12 +96,14 @@ ControlsPainter::ControlsPainter(TextureStore& textures) : textures(textures) {
   gl::SetAttribute(0, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
   gl::SetAttribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, texturePoint));
   gl::SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, colour));
+  gl::SetAttribute(3, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, shape));
+  gl::SetAttribute(4, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, edge));
   glBindVertexArray(0);
 }
 
 void ControlsPainter::Paint(const ui::Painting& painting, const gl::Surface& picture) {
   const Vec2 screen = Screen::Get().Size();
-  for (const gl::Program* program : {&plain, &textured}) {
+  for (const gl::Program* program : {&plain, &textured, &laying}) {
     program->Use();
     glUniform2f(program->Uniform("screenSize"), screen.x, screen.y);
   }
@@ -260,7 +262,9 @@ void ControlsPainter::DrawOver(const ui::Rect& area, std::span<const Piece> draw
   GLuint togetherTexture = 0;
   glm::ivec4 togetherScissor{0};
   const auto flush = [&] {
-    if (!together.indices.empty()) Draw(togetherTexture, togetherScissor, together);
+    if (!together.indices.empty()) {
+      Draw(togetherTexture == 0 ? plain : textured, togetherTexture, togetherScissor, together);
+    }
     together = {};
   };
   for (const Piece& piece : drawn) {
@@ -283,14 +287,15 @@ void ControlsPainter::DrawOver(const ui::Rect& area, std::span<const Piece> draw
 }
 
 // Sets all its state every time, because a texture may have been drawn since the last.
-void ControlsPainter::Draw(GLuint drawnTexture, glm::ivec4 scissor, const FlatMesh& mesh) {
+void ControlsPainter::Draw(const gl::Program& program, GLuint drawnTexture, glm::ivec4 scissor,
+                           const FlatMesh& mesh) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
   glScissor(scissor.x, scissor.y, scissor.z, scissor.w);
-  (drawnTexture == 0 ? plain : textured).Use();
+  program.Use();
   glBindTexture(GL_TEXTURE_2D, drawnTexture);
   glBindVertexArray(layout.Id());
   Upload(GL_ARRAY_BUFFER, vertexBuffer, mesh.vertices);
@@ -303,7 +308,7 @@ void ControlsPainter::Draw(GLuint drawnTexture, glm::ivec4 scissor, const FlatMe
 // picture looks over the world as its marks would one by one.
 void ControlsPainter::LayOver(const gl::Surface& picture) {
   picture.Bind();
-  Draw(kept->TextureId(), {0, 0, picture.Size()}, layingOver);
+  Draw(laying, kept->TextureId(), {0, 0, picture.Size()}, layingOver);
 }
 
 // Only the tiles of the screen that the marks reach are laid over the world.

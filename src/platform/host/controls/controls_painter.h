@@ -60,7 +60,8 @@ class ControlsPainter {
   void Redraw(const ui::Rect& area, std::span<const Piece> drawn);
   // The same without clearing it first.
   void DrawOver(const ui::Rect& area, std::span<const Piece> drawn);
-  void Draw(GLuint drawnTexture, glm::ivec4 scissor, const FlatMesh& mesh);
+  void Draw(const gl::Program& program, GLuint drawnTexture, glm::ivec4 scissor,
+            const FlatMesh& mesh);
   void LayOver(const gl::Surface& picture);
   void FindReach();
 
@@ -72,8 +73,10 @@ class ControlsPainter {
     Redraw(whole, pieces);
     isDrawnAtOnce = true;
   }};
-  gl::Program plain{"flat"};
-  gl::Program textured{"flat", "#define TEXTURED\n"};
+  gl::Program plain{"flat", "#define SHAPED\n"};
+  gl::Program textured{"flat", "#define TEXTURED\n#define SHAPED\n"};
+  // Lays the kept picture over the world.
+  gl::Program laying{"flat", "#define TEXTURED\n"};
   gl::VertexArray layout;
   gl::Buffer vertexBuffer;
   gl::Buffer indexBuffer;

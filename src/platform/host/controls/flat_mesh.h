@@ -8,14 +8,19 @@
 
 namespace gridwright {
 
-// Triangles in screen pixels. Edges are smoothed by a fading rim, so that the shader stays trivial:
-// software OpenGL pays for every instruction at every pixel.
+// Triangles in screen pixels. A box is one rectangle that the shader rounds and fades at its edge
+// from the box's shape, which its corners carry: a software renderer pays for each triangle on this
+// thread, and far less for a few more instructions at each pixel on its own threads.
 class FlatMesh {
  public:
   struct Vertex {
     Vec2 position;
     Vec2 texturePoint;
     std::array<std::uint8_t, 4> colour;  // Multiplied by its opacity.
+    // Of a box: its middle and half its size, in pixels; and its radius, half its softness, its
+    // outline, and 1 (0 for a sprite, which is shown whole).
+    Vec4 shape{0};
+    Vec4 edge{0};
 
     bool operator==(const Vertex&) const = default;
   };
@@ -30,7 +35,8 @@ class FlatMesh {
 
  private:
   std::uint32_t Count() const { return static_cast<std::uint32_t>(vertices.size()); }
-  void AddVertex(Vec2 position, Vec2 share, const ui::Rect& area, Colour colour);
+  void AddVertex(Vec2 position, Vec2 share, const ui::Rect& area, Colour colour,
+                 Vec4 shape = Vec4(0), Vec4 edge = Vec4(0));
   void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
 };
 
