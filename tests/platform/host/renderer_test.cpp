@@ -165,13 +165,28 @@ TEST_F(Drawing, LinesAndMirroredMeshesAreNotCulledAsBackFaces) {
 }
 
 TEST_F(Drawing, LineShowsItsNewColourAndPlaceInTheNextPicture) {
-  auto& line = root.AddChild("Line").Add<LineView>();
-  line.width = 1;
-  line.colour = {1, 0, 0};
-  line.SetPoints({{-10, 3, -10}, {10, 3, -10}});
+  const auto addLine = [&](float z, Colour colour) -> LineView& {
+    auto& line = root.AddChild("Line").Add<LineView>();
+    line.width = 1;
+    line.colour = colour;
+    line.SetPoints({{-10, 3, z}, {10, 3, z}});
+    return line;
+  };
+  auto& line = addLine(-10, {1, 0, 0});
+  auto& other = addLine(-3, {0, 1, 0});
+  EXPECT_EQ(ColourAt({0, 0, -10}), red);
+  // Each alone, and then both.
+  other.colour = {0, 0, 1};
+  EXPECT_EQ(ColourAt({0, 0, -3}), Rgb(0, 0, 255));
   EXPECT_EQ(ColourAt({0, 0, -10}), red);
   line.colour = {0, 0, 1};
   EXPECT_EQ(ColourAt({0, 0, -10}), Rgb(0, 0, 255));
+  EXPECT_EQ(ColourAt({0, 0, -3}), Rgb(0, 0, 255));
+  line.colour = {1, 0, 0};
+  other.colour = {0, 1, 0};
+  EXPECT_EQ(ColourAt({0, 0, -10}), red);
+  EXPECT_EQ(ColourAt({0, 0, -3}), Rgb(0, 255, 0));
+  line.colour = {0, 0, 1};
   line.SetPoints({{-10, 3, 5}, {10, 3, 5}});
   EXPECT_EQ(ColourAt({0, 0, 5}), Rgb(0, 0, 255));
   EXPECT_EQ(ColourAt({0, 0, -10}), white);

@@ -194,6 +194,14 @@ void GpuMesh::Replace(const Mesh& mesh) {
   indexSize = UploadIndices(inOrder, packed.size());
 }
 
+void GpuMesh::Repaint(std::size_t first, std::span<const MeshVertex> changed) {
+  std::vector<Vertex> packed(changed.size());
+  std::ranges::transform(changed, packed.begin(), Pack);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
+  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(Vertex)),
+                  static_cast<GLsizeiptr>(packed.size() * sizeof(Vertex)), packed.data());
+}
+
 void GpuMesh::Draw(const IndexRange& range, Detail detail) const {
   glBindVertexArray(layout.Id());
   gl::DrawIndexed(range.first, range.Count(detail), indexSize);

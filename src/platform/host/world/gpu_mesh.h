@@ -42,6 +42,8 @@ class GpuMesh {
 
   // For a mesh that is drawn only once, and so not worth welding or sorting.
   void Replace(const Mesh& mesh);
+  // Gives the vertices from `first` on of a mesh that Replace gave, these new ones.
+  void Repaint(std::size_t first, std::span<const MeshVertex> changed);
   void Draw(const IndexRange& range, Detail detail) const;
 
   const IndexRange& Surface() const { return surface; }

@@ -45,16 +45,16 @@ const GpuMesh& Ribbons::For(std::span<const DrawList::LineDraw> lines, glm::vec3
     built.Replace(mesh);
     return built;
   }
-  bool isRepainted = false;
+  // Wires with current change colour each at its own moment, so in a crowded frame some do.
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].colour == colours[i]) continue;
     colours[i] = lines[i].colour;
-    for (std::size_t vertex = bands[i].first; vertex < bands[i].second; ++vertex) {
+    const auto [first, end] = bands[i];
+    for (std::size_t vertex = first; vertex < end; ++vertex) {
       mesh.vertices[vertex].colour = colours[i];
     }
-    isRepainted = true;
+    built.Repaint(first, std::span(mesh.vertices).subspan(first, end - first));
   }
-  if (isRepainted) built.Replace(mesh);
   return built;
 }
 

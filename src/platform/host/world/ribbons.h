@@ -12,7 +12,7 @@ namespace gridwright {
 
 // The lines of a picture as flat bands that face the camera, with their dark rims. The bands are
 // made anew only when the lines' points, widths or rims or the sight change; a line that only
-// takes another colour, as a wire with current does, is repainted in place.
+// takes another colour, as a wire with current does, has only its own corners repainted.
 class Ribbons {
  public:
   // The mesh for these lines, seen along `sight`.
