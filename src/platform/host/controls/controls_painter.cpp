@@ -182,12 +182,10 @@ void ControlsPainter::Finish() {
   const ui::Rect scissor = OnPixels(clip);
   const std::optional<ui::Rect> reach = ReachOf(batch.vertices);
   if (!batch.indices.empty() && reach && Overlaps(scissor, *reach)) {
-    pieces.push_back({texture,
-                      {scissor.min, scissor.Size()},
-                      batch.vertices,
-                      batch.indices,
-                      reach->Within(scissor),
-                      isFresh});
+    Piece& piece = pieces.emplace_back(texture, glm::ivec4(scissor.min, scissor.Size()),
+                                       std::move(batch.vertices), std::move(batch.indices),
+                                       reach->Within(scissor), isFresh);
+    piece.hash = HashOf(piece);
     if (isDrawnAtOnce) DrawOver(whole, std::span(pieces).last(1));
   }
   batch.vertices.clear();
