@@ -44,12 +44,22 @@ class Drawing : public testing::Test {
     return view;
   }
 
-  void FillScreenWith(const TexturePtr& texture) {
+  // One that looks down on the ground far east, as the main camera does on the middle.
+  Camera& AddMapCamera() {
+    SceneObject& eye = root.AddChild("Map camera");
+    eye.SetLocalPosition({1000, 50, 0});
+    eye.SetLocalEuler({90, 0, 0});
+    Camera& map = eye.Add<Camera>();
+    map.size = 20;
+    return map;
+  }
+
+  void FillScreenWith(const TexturePtr& texture, const ui::Place& place = ui::Fill()) {
     SceneObject& canvas = root.AddChild("Canvas");
     canvas.Add<ui::Frame>(ui::Fill());
     canvas.Add<ui::Canvas>();
     SceneObject& image = canvas.AddChild("Image");
-    image.Add<ui::Frame>(ui::Fill());
+    image.Add<ui::Frame>(place);
     image.Add<ui::Image>().texture = texture;
   }
 
@@ -100,10 +110,32 @@ TEST_F(Drawing, KeptShadowLooksAsDrawnAndFollowsWhatCastsIt) {
   EXPECT_EQ(ColourAt(first), white);
   EXPECT_EQ(ColourAt(second), shade);
 
-  // A shadow that moves over a kept one shades the pixel no further.
+  // A shadow that moves over a kept one shades the pixel no further, and beside it as any shadow.
   MeshView& passing = AddSquare(second - sunRay * 4.0F, 2);
-  passing.Object().SetLocalPosition({0.01F, 0, 0});
-  EXPECT_EQ(ColourAt(second), shade);
+  for (const float x : {0.01F, 1.5F}) {
+    passing.Object().SetLocalPosition({x, 0, 0});
+    EXPECT_EQ(ColourAt(second), shade) << x;
+    EXPECT_EQ(ColourAt(second + Vec3(x + 0.8F, 0, 0)), shade) << x;
+  }
+}
+
+// Where the camera has just come, the pictures of what stands still are not drawn yet: shadows
+// must shade there too, once, while those it left in sight stay kept.
+TEST_F(Drawing, ShadowsShadeOnceWhereNoPictureIsKeptYet) {
+  const Vec3 single{-10, 0, 10};
+  AddSquare(single - sunRay * 8.0F, 2);
+  const Vec3 ahead{40, 0, 0};
+  MeshView& moving = AddSquare(ahead - sunRay * 8.0F, 2);
+  AddSquare(ahead - sunRay * 12.0F, 2);
+  const Rgb shade = ColourAt(single);
+  EXPECT_LT(shade.r, 220);
+  for (int frame = 0; frame < 60; ++frame) host.Draw();
+
+  MainCamera().Object().SetLocalPosition({30, 0, 0});
+  for (int frame = 0; frame < 4; ++frame) {
+    moving.Object().SetLocalPosition({0, 0, frame % 2 * 0.01F});
+    EXPECT_EQ(ColourAt(ahead), shade) << frame;
+  }
 }
 
 // What stands still a while is kept in pictures: what moves behind it must stay hidden, and a
@@ -239,11 +271,7 @@ TEST_F(Drawing, ScreenshotIsAPngOfTheScreenAndAFailureIsReported) {
 TEST_F(Drawing, ImageShowsACamerasTargetUprightAndRedrawsItAtItsInterval) {
   const Vec3 north{1000, 0, 10};
   Look& look = AddSquare(north, 8, {.colour = {1, 0, 0}}).look;
-  SceneObject& eye = root.AddChild("Map camera");
-  eye.SetLocalPosition({1000, 50, 0});
-  eye.SetLocalEuler({90, 0, 0});
-  Camera& map = eye.Add<Camera>();
-  map.size = 20;
+  Camera& map = AddMapCamera();
   map.target = MakeRenderTexture(64, 48);
   map.redrawInterval = 1;
   FillScreenWith(map.target);
@@ -254,6 +282,21 @@ TEST_F(Drawing, ImageShowsACamerasTargetUprightAndRedrawsItAtItsInterval) {
   EXPECT_EQ(ColourAt({0, 0, 10}), red);
   runtime.RunFor(0.6);
   EXPECT_EQ(ColourAt({0, 0, 10}), Rgb(0));
+}
+
+// A camera's picture nearly of the screen's size is drawn in the screen's samples, which the world
+// must have left by then, however far behind the renderer is.
+TEST_F(Drawing, CamerasTargetInTheScreensSamplesLeavesTheWorldBesideItAsDrawn) {
+  AddSquare({1000, 0, 0}, 100, {.colour = {1, 0, 0}});
+  Camera& map = AddMapCamera();
+  map.target = MakeRenderTexture(240, 180);
+  FillScreenWith(map.target, {.anchorMin = {0.5F, 0}, .anchorMax = {1, 1}});
+
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(ColourAt({-10, 0, 0}), white);
+    EXPECT_EQ(ColourAt({10, 0, 0}), red);
+    runtime.RunFor(0.1);
+  }
 }
 
 // The controls are kept as a picture between changes: each change must show in the next one, and
