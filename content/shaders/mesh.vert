@@ -1,6 +1,5 @@
 // Lights a flat-shaded mesh. A triangle takes the colour of its last corner.
 // SLOTS: material slots are recoloured. SHADOW: the mesh is pressed flat along the sun's rays.
-// OVER_STILL, with SHADOW: it leaves out what a kept picture shows in still shadow.
 layout(location = 0) in vec4 position;  // w: travel in the wind
 layout(location = 1) in vec4 normal;    // w: material slot / 127
 layout(location = 2) in vec4 material;  // a: glow

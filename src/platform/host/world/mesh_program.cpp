@@ -38,8 +38,6 @@ void MeshProgram::Use(const glm::mat4& transform, const Look& look) const {
   if (slotScale >= 0) SetSlots(look);
 }
 
-void MeshProgram::SetCorner(glm::ivec2 pixel) const { glUniform2i(corner, pixel.x, pixel.y); }
-
 void MeshProgram::SetSlots(const Look& look) const {
   std::array<glm::vec4, materialSlotCount> scales{};
   std::array<glm::vec4, materialSlotCount> additions{};

@@ -17,9 +17,6 @@ class MeshProgram {
   void Begin(const Viewpoint& viewpoint, double time);
   // Makes this the current program, ready to draw one mesh.
   void Use(const glm::mat4& transform, const Look& look) const;
-  // For a shadow over a kept picture, whose colours are bound to the first texture unit: the
-  // screen's pixel that the picture's lower left pixel falls on.
-  void SetCorner(glm::ivec2 pixel) const;
 
  private:
   void SetSlots(const Look& look) const;
@@ -35,7 +32,6 @@ class MeshProgram {
   GLint slotScale = program.Uniform("slotScale");
   GLint slotAdd = program.Uniform("slotAdd");
   GLint slotDesaturation = program.Uniform("slotDesaturation");
-  GLint corner = program.Uniform("corner");
   double seconds = 0;
 };
 

@@ -22,8 +22,6 @@ namespace {
 constexpr int framesKeptUnseen = 600;
 // Below this many pixels to a unit, as on the corner map, small things cannot be made out.
 constexpr float coarseScale = 3;
-// In the stencil, the pixels that a kept picture was laid over; a shadow that moves adds one.
-constexpr GLint laidOnce = 1;
 
 bool IsTranslucent(const Look& look) { return look.tint.a < 1; }
 
@@ -97,9 +95,7 @@ void WorldPainter::Begin(const Viewpoint& seenFrom, double seconds, glm::vec4 ba
   viewpoint = seenFrom;
   sight = viewpoint.forward;
   isUpsideDown = Mirrors(viewpoint.WorldToClip());
-  for (MeshProgram* program : {&plain, &recoloured, &shadow, &shadowOverStill}) {
-    program->Begin(viewpoint, seconds);
-  }
+  for (MeshProgram* program : {&plain, &recoloured, &shadow}) program->Begin(viewpoint, seconds);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_STENCIL_TEST);
@@ -297,52 +293,26 @@ void WorldPainter::PaintShadows(const DrawList& list) {
     const GpuMesh& mesh = CastersOf(draw);
     if (mesh.Casters().Count(detail) > 0 && Sees(draw, true)) drawn.push_back(&draw);
   }
-  // The stencil lets each pixel be shaded once, however many shadows cross it.
+  // The stencil lets each pixel be shaded once, however many shadows cross it. Where the kept
+  // pictures show a still shadow, the pixel is shaded already.
   glEnable(GL_STENCIL_TEST);
-  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-  if (keepsStill) drawn = PaintShadowsOverStill(drawn);
+  if (keepsStill) {
+    std::vector<PixelArea> areas;
+    for (const DrawList::MeshDraw* draw : drawn) {
+      if (const std::optional<PixelArea> area = PixelsOf(BoxOf(*draw, true))) {
+        areas.push_back(*area);
+      }
+    }
+    MarkStillShadows(areas);
+  }
   glStencilFunc(GL_EQUAL, 0, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
   for (const DrawList::MeshDraw* draw : drawn) {
     Prepare(shadow, draw->transform, *draw->look);
     const GpuMesh& mesh = CastersOf(*draw);
     mesh.Draw(mesh.Casters(), detail);
   }
   glDisable(GL_STENCIL_TEST);
-}
-
-// Each shadow is drawn over each picture that its box reaches, within that picture alone, so that
-// it can tell from the picture where still shadow lies.
-std::vector<const DrawList::MeshDraw*> WorldPainter::PaintShadowsOverStill(
-    std::span<const DrawList::MeshDraw* const> drawn) {
-  const std::vector<StillPictures::Shown> pictures = still.InSight();
-  std::vector<PixelArea> areas;
-  areas.reserve(pictures.size());
-  for (const StillPictures::Shown& shown : pictures) areas.push_back(PixelsOf(shown.viewpoint));
-  std::vector<const DrawList::MeshDraw*> reachingBare;
-  glStencilFunc(GL_EQUAL, laidOnce, 0xff);
-  glEnable(GL_SCISSOR_TEST);
-  glActiveTexture(GL_TEXTURE0);
-  for (const DrawList::MeshDraw* draw : drawn) {
-    const std::optional<PixelArea> box = PixelsOf(BoxOf(*draw, true));
-    if (!box) continue;
-    const GpuMesh& mesh = CastersOf(*draw);
-    long covered = 0;
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-      const glm::ivec2 from = glm::max(box->from, areas[i].from);
-      const glm::ivec2 to = glm::min(box->to, areas[i].to);
-      if (glm::any(glm::lessThanEqual(to, from))) continue;
-      covered += long{to.x - from.x} * (to.y - from.y);
-      glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
-      Prepare(shadowOverStill, draw->transform, *draw->look);
-      shadowOverStill.SetCorner(areas[i].from);
-      glBindTexture(GL_TEXTURE_2D, pictures[i].picture.colour.Id());
-      mesh.Draw(mesh.Casters(), detail);
-    }
-    const glm::ivec2 size = box->to - box->from;
-    if (covered < long{size.x} * size.y) reachingBare.push_back(draw);
-  }
-  glDisable(GL_SCISSOR_TEST);
-  return reachingBare;
 }
 
 void WorldPainter::KeepStill(const DrawList& list, const Viewpoint& seenFrom, LayerMask layers,
@@ -463,39 +433,60 @@ WorldPainter::PixelArea WorldPainter::PixelsOf(const Viewpoint& cell) const {
   return {from, from + glm::ivec2(glm::round(half * Vec2(pixels)))};
 }
 
-// Each picture is laid over its part of the screen, with its depth as if drawn there.
-void WorldPainter::LayStill() {
-  laying.program.Use();
-  glUniform1i(laying.colours, 0);
-  glUniform1i(laying.depths, 1);
-  glBindVertexArray(laying.noCorners.Id());
+// Each picture is laid over its part of the screen, with its depth as if drawn there; or only
+// marks in the stencil the pixels in its still shadows, within `within`.
+void WorldPainter::LayStill(Laying how, const PixelArea& within,
+                            std::span<const StillPictures::Shown> pictures) {
+  const LayingProgram& program = how == Laying::Pixels ? laying : marking;
+  program.program.Use();
+  glUniform1i(program.colours, 0);
+  glUniform1i(program.depths, 1);
+  glBindVertexArray(program.noCorners.Id());
   glDisable(GL_CULL_FACE);
-  glDepthFunc(GL_ALWAYS);
-  glEnable(GL_STENCIL_TEST);
-  glStencilFunc(GL_ALWAYS, laidOnce, 0xff);
-  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-  for (const StillPictures::Shown& shown : still.InSight()) {
+  for (const StillPictures::Shown& shown : pictures) {
     const Viewpoint& cell = shown.viewpoint;
     const PixelArea area = PixelsOf(cell);
-    if (glm::any(glm::greaterThanEqual(area.from, pixels)) ||
-        glm::any(glm::lessThanEqual(area.to, glm::ivec2(0)))) {
+    if (glm::any(glm::greaterThanEqual(area.from, within.to)) ||
+        glm::any(glm::greaterThanEqual(within.from, area.to))) {
       continue;
     }
     const Vec2 lowest = Vec2(area.from) / Vec2(pixels) * 2.0F - 1.0F;
     const Vec2 highest = Vec2(area.to) / Vec2(pixels) * 2.0F - 1.0F;
-    glUniform4f(laying.area, lowest.x, lowest.y, highest.x, highest.y);
-    glUniform2i(laying.corner, area.from.x, area.from.y);
-    glUniform1f(laying.depthShift, glm::dot(viewpoint.forward, cell.position - viewpoint.position) *
-                                       0.5F / Viewpoint::depth);
+    glUniform4f(program.area, lowest.x, lowest.y, highest.x, highest.y);
+    glUniform2i(program.corner, area.from.x, area.from.y);
+    glUniform1f(
+        program.depthShift,
+        glm::dot(viewpoint.forward, cell.position - viewpoint.position) * 0.5F / Viewpoint::depth);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shown.picture.depth.Id());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shown.picture.colour.Id());
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   }
-  glDisable(GL_STENCIL_TEST);
-  glDepthFunc(GL_LESS);
   glEnable(GL_CULL_FACE);
+}
+
+void WorldPainter::LayStill() {
+  glDepthFunc(GL_ALWAYS);
+  LayStill(Laying::Pixels, {glm::ivec2(0), pixels}, still.InSight());
+  glDepthFunc(GL_LESS);
+}
+
+// Only under the shadows about to be drawn, which are small beside the screen.
+void WorldPainter::MarkStillShadows(std::span<const PixelArea> areas) {
+  glEnable(GL_SCISSOR_TEST);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glStencilFunc(GL_ALWAYS, 1, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  glDisable(GL_DEPTH_TEST);
+  const std::vector<StillPictures::Shown> pictures = still.InSight();
+  for (const PixelArea& area : areas) {
+    glScissor(area.from.x, area.from.y, area.to.x - area.from.x, area.to.y - area.from.y);
+    LayStill(Laying::Marks, area, pictures);
+  }
+  glEnable(GL_DEPTH_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace gridwright

@@ -106,19 +106,18 @@ class WorldPainter {
   // What of the screen a box may cover, if any.
   std::optional<PixelArea> PixelsOf(const Bounds& box) const;
   PixelArea PixelsOf(const Viewpoint& cell) const;
-  // Lays the kept pictures over the screen, and marks their pixels in the stencil.
+  enum class Laying { Pixels, Marks };
+  void LayStill(Laying how, const PixelArea& within,
+                std::span<const StillPictures::Shown> pictures);
   void LayStill();
-  // Draws the shadows that move over the kept pictures, which shade no pixel in still shadow
-  // further. Returns those that also reach pixels where no kept picture lies.
-  std::vector<const DrawList::MeshDraw*> PaintShadowsOverStill(
-      std::span<const DrawList::MeshDraw* const> drawn);
+  void MarkStillShadows(std::span<const PixelArea> areas);
 
   MeshProgram plain{""};
   MeshProgram recoloured{"#define SLOTS\n"};
   MeshProgram shadow{"#define SHADOW\n"};
-  MeshProgram shadowOverStill{"#define SHADOW\n#define OVER_STILL\n"};
   struct LayingProgram {
-    gl::Program program{"still"};
+    explicit LayingProgram(std::string_view defines = "") : program("still", defines) {}
+    gl::Program program;
     GLint area = program.Uniform("area");
     GLint corner = program.Uniform("corner");
     GLint depthShift = program.Uniform("depthShift");
@@ -127,6 +126,7 @@ class WorldPainter {
     gl::VertexArray noCorners;
   };
   LayingProgram laying;
+  LayingProgram marking{"#define MARKS\n"};
   StillPictures still;
   std::vector<Kept> keptByDraw;
   bool keepsStill = false;
