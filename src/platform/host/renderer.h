@@ -9,9 +9,6 @@ namespace gridwright {
 
 // Draws the running game, the world and then the controls, into a picture of the screen's size.
 // It needs a Window for as long as it lives.
-//
-// While a software renderer fills the world's samples, this thread lays out the controls and draws
-// what changed of them into their own picture; only then does it wait for the world.
 class Renderer {
  public:
   explicit Renderer(glm::ivec2 size) : samples(size), picture(size) {}
@@ -19,17 +16,11 @@ class Renderer {
   const gl::Surface& Draw();
 
  private:
-  // Resolves the world's samples into the picture, unless that is done.
-  void Settle();
-
   gl::SmoothSurface samples;
   gl::Surface picture;
   WorldPainter world;
-  TextureStore textures{world, samples, [this] { Settle(); }};
+  TextureStore textures{world, samples};
   ControlsPainter controls{textures};
-  bool isSettled = true;
-  // Whether the last painting of the controls covered the whole screen.
-  bool hidWorld = false;
 };
 
 }  // namespace gridwright

@@ -108,7 +108,6 @@ void TextureStore::Refresh(const TexturePtr& texture, Entry& entry) {
   for (const Camera* camera : FindAll<Camera>()) {
     if (camera->target != texture || now - entry.drawnAt < camera->redrawInterval) continue;
     const gl::SavedState saved;
-    if (!entry.samples) beforeBorrowing();
     gl::SmoothSurface& samples = entry.samples ? *entry.samples : screenSamples;
     samples.Bind(entry.surface.Size());
     painter.Paint(*camera, UpsideDown(camera->CurrentViewpoint()));

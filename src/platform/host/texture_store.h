@@ -1,10 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <limits>
 #include <optional>
 #include <unordered_map>
-#include <utility>
 
 #include "platform/drawing/texture.h"
 #include "platform/host/gl/surfaces.h"
@@ -15,13 +13,9 @@ namespace gridwright {
 // Makes and keeps the pixels of textures.
 class TextureStore {
  public:
-  // It may draw over `screenSamples`, and calls `beforeBorrowing` first, which is to resolve what
-  // they hold.
-  TextureStore(WorldPainter& painter, gl::SmoothSurface& screenSamples,
-               std::function<void()> beforeBorrowing)
-      : painter(painter),
-        screenSamples(screenSamples),
-        beforeBorrowing(std::move(beforeBorrowing)) {}
+  // It draws over `screenSamples`, so ask for textures only once the screen has been resolved.
+  TextureStore(WorldPainter& painter, gl::SmoothSurface& screenSamples)
+      : painter(painter), screenSamples(screenSamples) {}
 
   // An up-to-date OpenGL texture with its top row at v = 0 and its colours multiplied by their
   // opacity. It may draw to get there, and leaves the caller's drawing state as it was.
@@ -44,7 +38,6 @@ class TextureStore {
 
   WorldPainter& painter;
   gl::SmoothSurface& screenSamples;
-  std::function<void()> beforeBorrowing;
   std::unordered_map<TexturePtr, Entry> entries;
   int changes = 0;
 };
