@@ -11,17 +11,19 @@
 namespace {
 
 constexpr std::string_view usage =
-    "usage: town_picture OUT.png [--map] [--frames N] [--size WxH]\n";
+    "usage: town_picture OUT.png [--map] [--frames N] [--size WxH] [--chains N]\n";
 
 }  // namespace
 
 // Saves the picture that the drawn-frame benchmarks time: the full town's most crowded spot, or
 // with --map the large map at its farthest. --frames first runs and draws that many frames, which
-// makes it a steady load to profile. --size draws at another screen size.
+// makes it a steady load to profile. --size draws at another screen size. --chains builds a town
+// of so many chains instead, such as the one chain that the benchmarks set beside it.
 int main(int argc, char** argv) try {
   using namespace gridwright;
   bool isMap = false;
   int frames = 0;
+  int chains = FullTown::fullSize;
   std::string size = "1280x720";
   for (int i = 2; i < argc; ++i) {
     const std::string_view option = argv[i];
@@ -31,6 +33,8 @@ int main(int argc, char** argv) try {
       frames = std::stoi(argv[++i]);
     } else if (option == "--size" && i + 1 < argc) {
       size = argv[++i];
+    } else if (option == "--chains" && i + 1 < argc) {
+      chains = std::stoi(argv[++i]);
     } else {
       argc = 0;
     }
@@ -40,7 +44,7 @@ int main(int argc, char** argv) try {
     return EXIT_FAILURE;
   }
   const ScratchDirectory directory;
-  FullTown town(directory.path, Durability::SurvivesPowerCut, FullTown::fullSize, size);
+  FullTown town(directory.path, Durability::SurvivesPowerCut, chains, size);
   FullTown::Show(town.Thickest());
   if (isMap) {
     town.player.Press("Open Map");

@@ -23,4 +23,11 @@ inline Bounds WithShadow(const Bounds& box) {
   return grown;
 }
 
+// Where the shadow of a point falls: straight down the sun's rays onto the ground, from no lower
+// than the ground.
+inline glm::vec3 ShadowOf(glm::vec3 point) {
+  const float height = std::max(point.y, 0.0F);
+  return {point.x + sunRay.x * height, 0, point.z + sunRay.z * height};
+}
+
 }  // namespace gridwright

@@ -7,6 +7,8 @@ namespace gridwright {
 const gl::Surface& Renderer::Draw() {
   glDisable(GL_SCISSOR_TEST);
   const ui::Painting painting = ui::PaintControls();
+  // What changed of the controls goes out first, to be filled in while the world is set up.
+  controls.Paint(painting, picture.Size());
   if (const Camera* camera = TryMainCamera(); camera != nullptr && !painting.hidesWorld) {
     samples.Bind(picture.Size());
     const WorldPainter::Scratch scratch{samples, picture};
@@ -17,7 +19,7 @@ const gl::Surface& Renderer::Draw() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  controls.Paint(painting, picture);
+  controls.LayOver(picture);
 
   world.Sweep();
   textures.Sweep();

@@ -8,6 +8,7 @@
 #include "platform/drawing/camera.h"
 #include "platform/drawing/line_view.h"
 #include "platform/drawing/mesh_view.h"
+#include "platform/drawing/model_view.h"
 #include "platform/drawing/screenshots.h"
 #include "platform/drawing/sun.h"
 #include "platform/host/letterbox.h"
@@ -242,6 +243,27 @@ TEST_F(Drawing, CubeLooksTheSameAtEveryQuarterTurnSeenAslant) {
   const Rgb front = ColourAt(centres.front());
   EXPECT_GT(front.r, 2 * front.g);
   for (const Vec3 centre : centres) EXPECT_EQ(ColourAt(centre), front);
+}
+
+// A model may be turned by any angle, as a van is that rounds a corner: it must show each face
+// that the camera sees. Stretched by a little, it is drawn with none of its faces left out.
+TEST_F(Drawing, ModelTurnedByAnyAngleShowsEachFaceThatTheCameraSees) {
+  MainCamera().size = 4;
+  MainCamera().Object().SetLocalEuler({25, 35, 0});
+  SceneObject& van = root.AddChild("Van");
+  van.Add<ModelView>("van");
+  for (int degrees = 1; degrees < 360; degrees += 2) {
+    van.SetLocalEuler({0, static_cast<float>(degrees), 0});
+    van.SetLocalScale(Vec3(1));
+    const Bitmap turned = host.Capture();
+    van.SetLocalScale({1, 1, 1.0002F});
+    const Bitmap whole = host.Capture();
+    int differing = 0;
+    for (std::size_t channel = 0; channel < turned.pixels.size(); ++channel) {
+      if (std::abs(turned.pixels[channel] - whole.pixels[channel]) > 80) ++differing;
+    }
+    EXPECT_EQ(differing, 0) << degrees;
+  }
 }
 
 TEST_F(Drawing, MeshIsBuiltWhenFirstSeenAndAgainOnlyOnRequest) {

@@ -6,7 +6,6 @@
 #include <glm/packing.hpp>
 #include <glm/vec4.hpp>
 #include <limits>
-#include <numeric>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -96,19 +95,19 @@ class IndexList {
 };
 
 template <typename T>
-void Upload(GLenum target, const std::vector<T>& data) {
+void Upload(GLenum target, std::span<const T> data) {
   glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(),
                GL_STATIC_DRAW);
 }
 
 // Indices of 16 bits where they are enough, which halves what they take.
-gl::IndexSize UploadIndices(const std::vector<GLuint>& indices, std::size_t vertexCount) {
+gl::IndexSize UploadIndices(std::span<const GLuint> indices, std::size_t vertexCount) {
   if (vertexCount > std::numeric_limits<GLushort>::max()) {
     Upload(GL_ELEMENT_ARRAY_BUFFER, indices);
     return gl::IndexSize::Long;
   }
-  std::vector<GLushort> shorter(indices.begin(), indices.end());
-  Upload(GL_ELEMENT_ARRAY_BUFFER, shorter);
+  const std::vector<GLushort> shorter(indices.begin(), indices.end());
+  Upload<GLushort>(GL_ELEMENT_ARRAY_BUFFER, shorter);
   return gl::IndexSize::Short;
 }
 
@@ -120,7 +119,7 @@ glm::mat3 QuarterTurn(int turns) {
   return {right, worldUp, glm::cross(right, worldUp)};
 }
 
-GpuMesh::GpuMesh(const Mesh& mesh, std::span<const Vec3> sights, const Mesh* shadowCasters) {
+GpuMesh::GpuMesh(const Mesh& mesh, std::span<const Sight> sights, const Mesh* shadowCasters) {
   glBindVertexArray(layout.Id());
   glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Id());
@@ -150,7 +149,8 @@ GpuMesh::GpuMesh(const Mesh& mesh, std::span<const Vec3> sights, const Mesh* sha
     const glm::vec3 normal = glm::cross(triangle[1].position - triangle[0].position,
                                         triangle[2].position - triangle[0].position);
     for (std::size_t sight = 0; sight < sights.size(); ++sight) {
-      if (sways || glm::dot(normal, sights[sight]) < 0)
+      const Sight& seen = sights[sight];
+      if (sways || glm::dot(normal, seen.along) < seen.spread * glm::length(normal))
         facingIndices[sight].Add(triangle, {a, b, last});
     }
     const auto isHigh = [](const Vertex& v) { return v.position.y > shadowHeight; };
@@ -175,23 +175,21 @@ GpuMesh::GpuMesh(const Mesh& mesh, std::span<const Vec3> sights, const Mesh* sha
   } else {
     steady = surface;
   }
-  Upload(GL_ARRAY_BUFFER, welder.vertices);
+  Upload<Vertex>(GL_ARRAY_BUFFER, welder.vertices);
   indexSize = UploadIndices(all, welder.vertices.size());
 }
 
-void GpuMesh::Replace(const Mesh& mesh) {
-  std::vector<Vertex> packed(mesh.vertices.size());
-  std::ranges::transform(mesh.vertices, packed.begin(), Pack);
-  std::vector<GLuint> inOrder(packed.size());
-  std::iota(inOrder.begin(), inOrder.end(), 0);
-  surface = casters = steady = {0, inOrder.size(), inOrder.size()};
+void GpuMesh::Replace(std::span<const MeshVertex> newVertices, std::span<const GLuint> corners) {
+  std::vector<Vertex> packed(newVertices.size());
+  std::ranges::transform(newVertices, packed.begin(), Pack);
+  surface = casters = steady = {0, corners.size(), corners.size()};
   swaying = {};
   facing.clear();
 
   glBindVertexArray(layout.Id());
   glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
-  Upload(GL_ARRAY_BUFFER, packed);
-  indexSize = UploadIndices(inOrder, packed.size());
+  Upload<Vertex>(GL_ARRAY_BUFFER, packed);
+  indexSize = UploadIndices(corners, packed.size());
 }
 
 void GpuMesh::Repaint(std::size_t first, std::span<const MeshVertex> changed) {

@@ -28,21 +28,29 @@ struct IndexRange {
 // A turn about the y axis by so many quarters, the way that a building is turned on its block.
 glm::mat3 QuarterTurn(int turns);
 
+// A way of looking at a mesh, along a unit direction in its own space, and how far the look may
+// turn from that, in radians, and still see the same triangles from the front.
+struct Sight {
+  Vec3 along;
+  float spread = 0;
+};
+
 // A mesh in the form that content/shaders/mesh.vert reads.
 class GpuMesh {
  public:
-  // For each of `sights`, directions in the mesh's own space, it also keeps apart the triangles
-  // that someone looking that way sees from the front: the others a camera would cull anyway, but
-  // only after a software renderer has spent work on their corners.
+  // For each of `sights` it also keeps apart the triangles that someone looking that way may see
+  // from the front: the others a camera would cull anyway, but only after a software renderer has
+  // spent work on their corners.
   //
   // Its shadow is cast by its triangles that are high enough, or by `shadowCasters`, which must be
   // made of its own corners (see ShadowCasters).
-  explicit GpuMesh(const Mesh& mesh = {}, std::span<const Vec3> sights = {},
+  explicit GpuMesh(const Mesh& mesh = {}, std::span<const Sight> sights = {},
                    const Mesh* shadowCasters = nullptr);
 
-  // For a mesh that is drawn only once, and so not worth welding or sorting.
-  void Replace(const Mesh& mesh);
-  // Gives the vertices from `first` on of a mesh that Replace gave, these new ones.
+  // For a mesh that is made anew too often to be worth welding or sorting: its vertices, and the
+  // corners of its triangles, three indices into them each.
+  void Replace(std::span<const MeshVertex> vertices, std::span<const GLuint> corners);
+  // Gives the vertices from `first` on of those that Replace gave, these new ones.
   void Repaint(std::size_t first, std::span<const MeshVertex> changed);
   void Draw(const IndexRange& range, Detail detail) const;
 

@@ -1,9 +1,8 @@
 #include "platform/host/world/ribbons.h"
 
 #include <algorithm>
+#include <array>
 #include <glm/geometric.hpp>
-
-#include "platform/models/mesh_builder.h"
 
 namespace gridwright {
 namespace {
@@ -11,18 +10,37 @@ namespace {
 constexpr glm::vec3 rimColour{0.15F, 0.2F, 0.33F};
 constexpr float rimDepth = 0.15F;
 
-// A flat band that faces whoever looks along `sight`, `depth` behind the points.
-void AddRibbon(MeshBuilder& builder, std::span<const glm::vec3> points, float width,
-               glm::vec3 sight, float depth) {
-  const auto sideAt = [&](std::size_t i) {
+// A flat band that faces whoever looks along `sight`, `depth` behind the points, in one colour
+// that the light does not change.
+void AddRibbon(std::vector<MeshVertex>& vertices, std::vector<GLuint>& corners,
+               std::span<const glm::vec3> points, float width, glm::vec3 sight, float depth,
+               glm::vec3 colour) {
+  const auto first = static_cast<GLuint>(vertices.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
     const glm::vec3 along = points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0];
-    const glm::vec3 side = glm::cross(sight, along);
-    return side * (width / 2 / std::max(glm::length(side), 1e-6f));
+    glm::vec3 side = glm::cross(sight, along);
+    side *= width / 2 / std::max(glm::length(side), 1e-6f);
+    const glm::vec3 middle = points[i] + sight * depth;
+    for (const glm::vec3 corner : {middle - side, middle + side}) {
+      vertices.push_back({.position = corner, .normal = -sight, .colour = colour, .glow = 1});
+    }
+  }
+  // Each segment is a quad from its left corner round, as two triangles; those that have no area
+  // would draw nothing.
+  const auto addTriangle = [&](std::array<GLuint, 3> triangle) {
+    const glm::vec3 a = vertices[triangle[0]].position;
+    const glm::vec3 normal =
+        glm::cross(vertices[triangle[1]].position - a, vertices[triangle[2]].position - a);
+    if (glm::length(normal) >= 1e-6f)
+      corners.insert(corners.end(), triangle.begin(), triangle.end());
   };
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    const glm::vec3 from = points[i] + sight * depth;
-    const glm::vec3 to = points[i + 1] + sight * depth;
-    builder.Quad(from - sideAt(i), from + sideAt(i), to + sideAt(i + 1), to - sideAt(i + 1));
+    const auto left = static_cast<GLuint>(first + 2 * i);
+    const GLuint right = left + 1;
+    const GLuint nextLeft = left + 2;
+    const GLuint nextRight = left + 3;
+    addTriangle({left, right, nextRight});
+    addTriangle({left, nextRight, nextLeft});
   }
 }
 
@@ -42,7 +60,7 @@ const GpuMesh& Ribbons::For(std::span<const DrawList::LineDraw> lines, glm::vec3
   if (std::vector<float> newShape = ShapeOf(lines, sight); newShape != shape) {
     shape = std::move(newShape);
     Build(lines, sight);
-    built.Replace(mesh);
+    built.Replace(vertices, corners);
     return built;
   }
   // Wires with current change colour each at its own moment, so in a crowded frame some do.
@@ -51,9 +69,9 @@ const GpuMesh& Ribbons::For(std::span<const DrawList::LineDraw> lines, glm::vec3
     colours[i] = lines[i].colour;
     const auto [first, end] = bands[i];
     for (std::size_t vertex = first; vertex < end; ++vertex) {
-      mesh.vertices[vertex].colour = colours[i];
+      vertices[vertex].colour = colours[i];
     }
-    built.Repaint(first, std::span(mesh.vertices).subspan(first, end - first));
+    built.Repaint(first, std::span(vertices).subspan(first, end - first));
   }
   return built;
 }
@@ -61,18 +79,17 @@ const GpuMesh& Ribbons::For(std::span<const DrawList::LineDraw> lines, glm::vec3
 void Ribbons::Build(std::span<const DrawList::LineDraw> lines, glm::vec3 sight) {
   colours.clear();
   bands.clear();
-  MeshBuilder builder;
+  vertices.clear();
+  corners.clear();
   for (const DrawList::LineDraw& line : lines) {
     colours.push_back(line.colour);
-    builder.material = {.colour = line.colour, .glow = 1};
-    const std::size_t first = builder.VertexCount();
-    AddRibbon(builder, line.points, line.width, sight, 0);
-    bands.emplace_back(first, builder.VertexCount());
+    const std::size_t first = vertices.size();
+    AddRibbon(vertices, corners, line.points, line.width, sight, 0, line.colour);
+    bands.emplace_back(first, vertices.size());
     if (line.rim <= 0) continue;
-    builder.material.colour = rimColour;
-    AddRibbon(builder, line.points, line.width + 2 * line.rim, sight, rimDepth);
+    AddRibbon(vertices, corners, line.points, line.width + 2 * line.rim, sight, rimDepth,
+              rimColour);
   }
-  mesh = builder.Take();
 }
 
 }  // namespace gridwright

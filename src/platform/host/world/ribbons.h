@@ -24,7 +24,10 @@ class Ribbons {
   std::vector<float> shape;  // The sight, then each line's width, rim and points.
   std::vector<glm::vec3> colours;
   std::vector<std::pair<std::size_t, std::size_t>> bands;  // The vertices in each line's colour.
-  Mesh mesh;
+  // Neighbouring segments of a band share their corners, which saves a software renderer two
+  // thirds of the work on them.
+  std::vector<MeshVertex> vertices;
+  std::vector<GLuint> corners;
   GpuMesh built;
 };
 

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <ranges>
 #include <unordered_set>
@@ -76,6 +77,34 @@ std::optional<int> QuarterTurnsOf(const glm::mat4& transform) {
   return std::nullopt;
 }
 
+// Turned only about the upright, by any angle, and the same size every way: the part of a full
+// turn that the camera's sight comes from, in the mesh's own space.
+constexpr std::size_t turnRanges = 16;
+constexpr float turnRange = 2 * std::numbers::pi_v<float> / turnRanges;
+
+std::optional<std::size_t> TurnRangeOf(const glm::mat4& transform, Vec3 sight) {
+  const glm::mat3 turn(transform);
+  const float size = glm::length(turn[1]);
+  const auto isNear = [size](float a, float b) { return std::abs(a - b) <= 1e-4F * size; };
+  if (size <= 0 || !isNear(turn[1].x, 0) || !isNear(turn[1].z, 0) || !isNear(turn[0].y, 0) ||
+      !isNear(turn[2].y, 0) || !isNear(glm::length(turn[0]), size) ||
+      !isNear(glm::length(turn[2]), size) || !isNear(glm::dot(turn[0], turn[2]) / size, 0) ||
+      Mirrors(transform)) {
+    return std::nullopt;
+  }
+  const Vec3 own = glm::transpose(turn) * sight;
+  const float angle = std::atan2(own.z, own.x) + std::numbers::pi_v<float>;
+  return static_cast<std::size_t>(angle / turnRange) % turnRanges;
+}
+
+// Any sight from within that part lies no further than half of it from its middle; a little
+// more allows for the turn being off the upright by no more than the test above lets through.
+Sight MiddleOfTurnRange(std::size_t range, Vec3 sight) {
+  const float angle = (static_cast<float>(range) + 0.5F) * turnRange - std::numbers::pi_v<float>;
+  const float across = glm::length(Vec2(sight.x, sight.z));
+  return {{std::cos(angle) * across, sight.y, std::sin(angle) * across}, turnRange / 2 + 1e-3F};
+}
+
 // The same, for a mesh that also stands on the ground.
 std::optional<int> GroundTurnsOf(const glm::mat4& transform) {
   if (std::abs(transform[3].y) > 1e-3F) return std::nullopt;
@@ -141,6 +170,8 @@ void WorldPainter::Paint(const Camera& camera, const Viewpoint& seenFrom, const 
   const Detail wanted = scale < coarseScale ? Detail::Coarse : Detail::Full;
   const double seconds = Clock::Get().Now();
   const glm::vec4 background = Vec4(sky.r, sky.g, sky.b, 1) * sky.a;
+  // Meshes are first built while what is in sight is looked through, before they are drawn.
+  if (wanted == Detail::Full) facingSight = seenFrom.forward;
   // The kept pictures lie in a grid on the ground, which a camera that looks along it hardly sees.
   keepsStill = scratch != nullptr && wanted == Detail::Full && seenFrom.forward.y < -0.1F;
   // On whole pixels of theirs, the kept pictures show what they hold as sharp as if drawn.
@@ -166,8 +197,10 @@ WorldPainter::BuiltMesh& WorldPainter::Built(const DrawList::MeshDraw& draw) {
   if (found == builtMeshes.end()) {
     const Mesh mesh = (*draw.recipe)();
     const std::optional<int> turns = QuarterTurnsOf(draw.transform);
-    std::vector<Vec3> sights;
-    if (turns && facingSight) sights.push_back(glm::transpose(QuarterTurn(*turns)) * *facingSight);
+    std::vector<Sight> sights;
+    if (turns && facingSight) {
+      sights.push_back({glm::transpose(QuarterTurn(*turns)) * *facingSight});
+    }
     std::optional<Mesh> casters;
     if (draw.look->shadow == Shadow::Cast) {
       casters = ShadowCasters(mesh, glm::inverse(glm::mat3(draw.transform)) * sunRay);
@@ -183,18 +216,22 @@ WorldPainter::BuiltMesh& WorldPainter::Built(const DrawList::MeshDraw& draw) {
   return found->second;
 }
 
+WorldPainter::LastingMesh WorldPainter::MakeLasting(const Mesh& mesh, bool turnsFreely) const {
+  std::vector<Sight> sights;
+  for (int turns = 0; facingSight && turns < 4; ++turns) {
+    sights.push_back({glm::transpose(QuarterTurn(turns)) * *facingSight});
+  }
+  for (std::size_t range = 0; facingSight && turnsFreely && range < turnRanges; ++range) {
+    sights.push_back(MiddleOfTurnRange(range, *facingSight));
+  }
+  return {GpuMesh(mesh, sights), facingSight, ReachOf(mesh), turnsFreely};
+}
+
 const GpuMesh& WorldPainter::MeshOf(const DrawList::MeshDraw& draw) {
   if (!draw.mesh) return Built(draw).mesh;
   auto found = lastingMeshes.find(draw.mesh);
   if (found == lastingMeshes.end()) {
-    std::vector<Vec3> sights;
-    for (int turns = 0; facingSight && turns < 4; ++turns) {
-      sights.push_back(glm::transpose(QuarterTurn(turns)) * *facingSight);
-    }
-    found =
-        lastingMeshes
-            .try_emplace(draw.mesh, GpuMesh(*draw.mesh, sights), facingSight, ReachOf(*draw.mesh))
-            .first;
+    found = lastingMeshes.try_emplace(draw.mesh, MakeLasting(*draw.mesh, false)).first;
   }
   return found->second.mesh;
 }
@@ -229,15 +266,24 @@ WorldPainter::Kept WorldPainter::KeptOf(std::size_t index) const {
   return keepsStill ? keptByDraw[index] : Kept();
 }
 
-const IndexRange& WorldPainter::SurfaceOf(const DrawList::MeshDraw& draw, const GpuMesh& mesh) {
+IndexRange WorldPainter::SurfaceOf(const DrawList::MeshDraw& draw) {
+  const GpuMesh& mesh = MeshOf(draw);
   const std::optional<int> turns = QuarterTurnsOf(draw.transform);
-  if (!turns) return mesh.Surface();
-  if (draw.mesh) {
-    const LastingMesh& lasting = lastingMeshes.at(draw.mesh);
-    return lasting.sight == sight ? mesh.Facing(static_cast<std::size_t>(*turns)) : mesh.Surface();
+  if (!draw.mesh) {
+    const BuiltMesh& built = builtMeshes.at(draw.recipe);
+    return turns && built.sight == sight && built.turns == *turns ? mesh.Facing(0) : mesh.Surface();
   }
-  const BuiltMesh& built = builtMeshes.at(draw.recipe);
-  return built.sight == sight && built.turns == *turns ? mesh.Facing(0) : mesh.Surface();
+  const std::optional<std::size_t> range =
+      turns ? std::nullopt : TurnRangeOf(draw.transform, sight);
+  LastingMesh& lasting = lastingMeshes.at(draw.mesh);
+  // Its facing triangles are kept apart anew for another sight, as a model's picture has, and
+  // for each range of turns once it is first seen turned so.
+  if (facingSight == sight && (lasting.sight != sight || (range && !lasting.turnsFreely))) {
+    lasting = MakeLasting(*draw.mesh, lasting.turnsFreely || range);
+  }
+  if (lasting.sight != sight) return mesh.Surface();
+  if (turns) return mesh.Facing(static_cast<std::size_t>(*turns));
+  return range ? mesh.Facing(4 + *range) : mesh.Surface();
 }
 
 const GpuMesh& WorldPainter::CastersOf(const DrawList::MeshDraw& draw) {
@@ -259,14 +305,13 @@ void WorldPainter::Prepare(const MeshProgram& program, const glm::mat4& transfor
 }
 
 void WorldPainter::PaintSurface(const DrawList::MeshDraw& draw, Part part) {
-  const GpuMesh& mesh = MeshOf(draw);
   const bool sways = part != Part::Whole && Sways(draw);
-  const IndexRange& range = !sways                 ? SurfaceOf(draw, mesh)
-                            : part == Part::Steady ? mesh.Steady()
-                                                   : mesh.Swaying();
+  const IndexRange range = !sways                 ? SurfaceOf(draw)
+                           : part == Part::Steady ? MeshOf(draw).Steady()
+                                                  : MeshOf(draw).Swaying();
   if (range.Count(detail) == 0 || !Sees(draw, false)) return;
   Prepare(RecoloursSlots(*draw.look) ? recoloured : plain, draw.transform, *draw.look);
-  mesh.Draw(range, detail);
+  MeshOf(draw).Draw(range, detail);
 }
 
 // Of what the kept pictures show, only what the wind sways.
@@ -299,7 +344,7 @@ void WorldPainter::PaintShadows(const DrawList& list) {
   if (keepsStill) {
     std::vector<PixelArea> areas;
     for (const DrawList::MeshDraw* draw : drawn) {
-      if (const std::optional<PixelArea> area = PixelsOf(BoxOf(*draw, true))) {
+      if (const std::optional<PixelArea> area = ShadowPixelsOf(BoxOf(*draw, false))) {
         areas.push_back(*area);
       }
     }
@@ -405,14 +450,11 @@ void WorldPainter::DrawStill(const DrawList& list, const StillPictures::Cell& ce
   samples.Bind(pixels);
 }
 
-std::optional<WorldPainter::PixelArea> WorldPainter::PixelsOf(const Bounds& box) const {
+std::optional<WorldPainter::PixelArea> WorldPainter::PixelsOf(std::span<const Vec3> points) const {
   const Mat4 toClip = viewpoint.WorldToClip();
   Vec2 lowest(std::numeric_limits<float>::max());
   Vec2 highest(std::numeric_limits<float>::lowest());
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 point{(corner & 1) != 0 ? box.max.x : box.min.x,
-                     (corner & 2) != 0 ? box.max.y : box.min.y,
-                     (corner & 4) != 0 ? box.max.z : box.min.z};
+  for (const Vec3 point : points) {
     const Vec2 clip(toClip * Vec4(point, 1));
     lowest = glm::min(lowest, clip);
     highest = glm::max(highest, clip);
@@ -426,6 +468,18 @@ std::optional<WorldPainter::PixelArea> WorldPainter::PixelsOf(const Bounds& box)
   return area;
 }
 
+// A shadow lies flat on the ground, lifted only along the camera's sight, so it shades no more
+// than the ground beneath the box's corners along the sun's rays.
+std::optional<WorldPainter::PixelArea> WorldPainter::ShadowPixelsOf(const Bounds& body) const {
+  std::array<Vec3, 8> corners;
+  for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+    corners[corner] = ShadowOf({(corner & 1) != 0 ? body.max.x : body.min.x,
+                                (corner & 2) != 0 ? body.max.y : body.min.y,
+                                (corner & 4) != 0 ? body.max.z : body.min.z});
+  }
+  return PixelsOf(corners);
+}
+
 WorldPainter::PixelArea WorldPainter::PixelsOf(const Viewpoint& cell) const {
   const Vec2 middle = Vec2(viewpoint.WorldToClip() * Vec4(cell.position, 1));
   const Vec2 half = cell.halfSize / viewpoint.halfSize;
@@ -433,60 +487,81 @@ WorldPainter::PixelArea WorldPainter::PixelsOf(const Viewpoint& cell) const {
   return {from, from + glm::ivec2(glm::round(half * Vec2(pixels)))};
 }
 
-// Each picture is laid over its part of the screen, with its depth as if drawn there; or only
-// marks in the stencil the pixels in its still shadows, within `within`.
-void WorldPainter::LayStill(Laying how, const PixelArea& within,
-                            std::span<const StillPictures::Shown> pictures) {
-  const LayingProgram& program = how == Laying::Pixels ? laying : marking;
-  program.program.Use();
-  glUniform1i(program.colours, 0);
-  glUniform1i(program.depths, 1);
-  glBindVertexArray(program.noCorners.Id());
+Vec2 WorldPainter::ClipOf(glm::ivec2 pixel) const {
+  return Vec2(pixel) / Vec2(pixels) * 2.0F - 1.0F;
+}
+
+// Each picture is laid over its part of the screen, with its depth as if drawn there.
+void WorldPainter::LayStill() {
+  laying.program.Use();
+  glUniform1i(laying.colours, 0);
+  glUniform1i(laying.depths, 1);
+  glBindVertexArray(laying.corners.Id());
   glDisable(GL_CULL_FACE);
-  for (const StillPictures::Shown& shown : pictures) {
-    const Viewpoint& cell = shown.viewpoint;
-    const PixelArea area = PixelsOf(cell);
-    if (glm::any(glm::greaterThanEqual(area.from, within.to)) ||
-        glm::any(glm::greaterThanEqual(within.from, area.to))) {
-      continue;
-    }
-    const Vec2 lowest = Vec2(area.from) / Vec2(pixels) * 2.0F - 1.0F;
-    const Vec2 highest = Vec2(area.to) / Vec2(pixels) * 2.0F - 1.0F;
-    glUniform4f(program.area, lowest.x, lowest.y, highest.x, highest.y);
-    glUniform2i(program.corner, area.from.x, area.from.y);
-    glUniform1f(
-        program.depthShift,
-        glm::dot(viewpoint.forward, cell.position - viewpoint.position) * 0.5F / Viewpoint::depth);
+  glDepthFunc(GL_ALWAYS);
+  for (const StillPictures::Shown& shown : still.InSight()) {
+    const PixelArea area = PixelsOf(shown.viewpoint);
+    const Vec2 lowest = ClipOf(area.from);
+    const Vec2 highest = ClipOf(area.to);
+    glUniform4f(laying.area, lowest.x, lowest.y, highest.x, highest.y);
+    glUniform2i(laying.corner, area.from.x, area.from.y);
+    glUniform1f(laying.depthShift,
+                glm::dot(viewpoint.forward, shown.viewpoint.position - viewpoint.position) * 0.5F /
+                    Viewpoint::depth);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shown.picture.depth.Id());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shown.picture.colour.Id());
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   }
+  glDepthFunc(GL_LESS);
   glEnable(GL_CULL_FACE);
 }
 
-void WorldPainter::LayStill() {
-  glDepthFunc(GL_ALWAYS);
-  LayStill(Laying::Pixels, {glm::ivec2(0), pixels}, still.InSight());
-  glDepthFunc(GL_LESS);
-}
-
-// Only under the shadows about to be drawn, which are small beside the screen.
+// Only under the shadows about to be drawn, which are small beside the screen: in one draw for
+// each picture, of the parts of those areas that lie on it.
 void WorldPainter::MarkStillShadows(std::span<const PixelArea> areas) {
-  glEnable(GL_SCISSOR_TEST);
+  const std::vector<StillPictures::Shown> pictures = still.InSight();
+  std::vector<Vec2> corners;
+  std::vector<std::pair<std::size_t, std::size_t>> ranges;  // Of `corners`, for each picture.
+  for (const StillPictures::Shown& shown : pictures) {
+    const PixelArea picture = PixelsOf(shown.viewpoint);
+    const std::size_t first = corners.size();
+    for (const PixelArea& area : areas) {
+      const PixelArea part{glm::max(area.from, picture.from), glm::min(area.to, picture.to)};
+      if (glm::any(glm::lessThanEqual(part.to, part.from))) continue;
+      const Vec2 low = ClipOf(part.from);
+      const Vec2 high = ClipOf(part.to);
+      corners.insert(corners.end(), {low, {high.x, low.y}, high, low, high, {low.x, high.y}});
+    }
+    ranges.emplace_back(first, corners.size() - first);
+  }
+  if (corners.empty()) return;
+
+  marking.program.Use();
+  glUniform1i(marking.colours, 0);
+  glBindVertexArray(marking.corners.Id());
+  glBindBuffer(GL_ARRAY_BUFFER, markedCorners.Id());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(Vec2)),
+               corners.data(), GL_STREAM_DRAW);
+  gl::SetAttribute(0, 2, GL_FLOAT, sizeof(Vec2), 0);
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   glStencilFunc(GL_ALWAYS, 1, 0xff);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   glDisable(GL_DEPTH_TEST);
-  const std::vector<StillPictures::Shown> pictures = still.InSight();
-  for (const PixelArea& area : areas) {
-    glScissor(area.from.x, area.from.y, area.to.x - area.from.x, area.to.y - area.from.y);
-    LayStill(Laying::Marks, area, pictures);
+  glDisable(GL_CULL_FACE);
+  glActiveTexture(GL_TEXTURE0);
+  for (std::size_t index = 0; index < pictures.size(); ++index) {
+    const auto [first, count] = ranges[index];
+    if (count == 0) continue;
+    const PixelArea picture = PixelsOf(pictures[index].viewpoint);
+    glUniform2i(marking.corner, picture.from.x, picture.from.y);
+    glBindTexture(GL_TEXTURE_2D, pictures[index].picture.colour.Id());
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
   }
+  glEnable(GL_CULL_FACE);
   glEnable(GL_DEPTH_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace gridwright

@@ -46,11 +46,14 @@ class WorldPainter {
     float sway = 0;
   };
   // Its triangles that face the camera are kept apart for the sight of the picture in which it was
-  // first drawn in full, at each quarter turn, or at the turn of a built mesh.
+  // first drawn in full, at each quarter turn, or at the turn of a built mesh. A lasting mesh that
+  // is also seen turned by other angles, as a puff of smoke is, has them kept apart for each of a
+  // number of ranges of its turn too.
   struct LastingMesh {
     GpuMesh mesh;
     std::optional<Vec3> sight;
     Reach reach;
+    bool turnsFreely = false;
   };
   struct BuiltMesh {
     GpuMesh mesh;
@@ -84,8 +87,9 @@ class WorldPainter {
     bool shadow = false;
   };
   Kept KeptOf(std::size_t index) const;
+  LastingMesh MakeLasting(const Mesh& mesh, bool turnsFreely) const;
   // What of the mesh the camera may see from the front.
-  const IndexRange& SurfaceOf(const DrawList::MeshDraw& draw, const GpuMesh& mesh);
+  IndexRange SurfaceOf(const DrawList::MeshDraw& draw);
   const GpuMesh& CastersOf(const DrawList::MeshDraw& draw);
   void Prepare(const MeshProgram& program, const glm::mat4& transform, const Look& look) const;
   enum class Part { Whole, Steady, Swaying };
@@ -103,12 +107,12 @@ class WorldPainter {
     glm::ivec2 from;
     glm::ivec2 to;
   };
-  // What of the screen a box may cover, if any.
-  std::optional<PixelArea> PixelsOf(const Bounds& box) const;
+  // What of the screen these points span, if any.
+  std::optional<PixelArea> PixelsOf(std::span<const Vec3> points) const;
+  // What of the screen the shadow may shade that is cast by what lies within `body`.
+  std::optional<PixelArea> ShadowPixelsOf(const Bounds& body) const;
   PixelArea PixelsOf(const Viewpoint& cell) const;
-  enum class Laying { Pixels, Marks };
-  void LayStill(Laying how, const PixelArea& within,
-                std::span<const StillPictures::Shown> pictures);
+  Vec2 ClipOf(glm::ivec2 pixel) const;
   void LayStill();
   void MarkStillShadows(std::span<const PixelArea> areas);
 
@@ -123,10 +127,12 @@ class WorldPainter {
     GLint depthShift = program.Uniform("depthShift");
     GLint colours = program.Uniform("colours");
     GLint depths = program.Uniform("depths");
-    gl::VertexArray noCorners;
+    gl::VertexArray corners;
   };
   LayingProgram laying;
   LayingProgram marking{"#define MARKS\n"};
+  // The corners of the areas that `marking` marks, in clip space.
+  gl::Buffer markedCorners;
   StillPictures still;
   std::vector<Kept> keptByDraw;
   bool keepsStill = false;
