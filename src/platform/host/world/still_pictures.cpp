@@ -122,7 +122,8 @@ bool StillPictures::IsStale(const Kept& kept, std::span<const Cast> casts) const
   return false;
 }
 
-void StillPictures::Place(const Viewpoint& viewpoint, glm::ivec2 pixels) {
+std::vector<StillPictures::Cell> StillPictures::Begin(const Viewpoint& viewpoint, glm::ivec2 pixels,
+                                                      std::span<const Cast> casts) {
   if (IsLaid(viewpoint)) {
     ++grid->framesLaid;
   } else {
@@ -140,7 +141,25 @@ void StillPictures::Place(const Viewpoint& viewpoint, glm::ivec2 pixels) {
     pictures.clear();
     seen = {};
   }
-  seenBefore = seen;
+  // What comes into sight from beyond the last picture was there before. What shows up within it
+  // has only just come there.
+  std::unordered_map<Caster, int, CasterHash> still;
+  still.reserve(casts.size());
+  castsSeen.clear();
+  for (const Cast& cast : casts) {
+    const Span shadow = SpanOf(cast.shadow);
+    const auto known = stillFor.find(cast.caster);
+    const int framesStill = known != stillFor.end() ? known->second + 1
+                            : seen.Overlaps(shadow) ? 0
+                                                    : framesToStandStill;
+    still[cast.caster] = framesStill;
+    castsSeen.emplace_back(shadow, framesStill);
+  }
+  vanished.clear();
+  for (const auto& [caster, frames] : stillFor) {
+    if (!still.contains(caster)) vanished.push_back(caster);
+  }
+  stillFor = std::move(still);
 
   // The cells whose middles lie within half a cell of the screen.
   const Vec3 offset = viewpoint.position - grid->origin;
@@ -162,35 +181,6 @@ void StillPictures::Place(const Viewpoint& viewpoint, glm::ivec2 pixels) {
         pictures, {}, [](const auto& entry) { return entry.second.framesUnseen; }));
   }
   seen = SpanOf(viewpoint);
-}
-
-bool StillPictures::IsWhole() const {
-  for (std::size_t index = 0; index < inSight.size(); ++index) {
-    if (PictureAt(inSight[index]) == nullptr && cellSpans[index].Overlaps(seen)) return false;
-  }
-  return true;
-}
-
-std::vector<StillPictures::Cell> StillPictures::Begin(std::span<const Cast> casts) {
-  // What comes into sight from beyond the last picture was there before. What shows up within it
-  // has only just come there.
-  std::unordered_map<Caster, int, CasterHash> still;
-  still.reserve(casts.size());
-  castsSeen.clear();
-  for (const Cast& cast : casts) {
-    const Span shadow = SpanOf(cast.shadow);
-    const auto known = stillFor.find(cast.caster);
-    const int framesStill = known != stillFor.end()       ? known->second + 1
-                            : seenBefore.Overlaps(shadow) ? 0
-                                                          : framesToStandStill;
-    still[cast.caster] = framesStill;
-    castsSeen.emplace_back(shadow, framesStill);
-  }
-  vanished.clear();
-  for (const auto& [caster, frames] : stillFor) {
-    if (!still.contains(caster)) vanished.push_back(caster);
-  }
-  stillFor = std::move(still);
 
   std::vector<std::pair<float, Cell>> missing;
   for (std::size_t index = 0; index < inSight.size(); ++index) {

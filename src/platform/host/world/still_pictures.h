@@ -66,14 +66,10 @@ class StillPictures {
   static Viewpoint OnPixels(const Viewpoint& viewpoint, glm::ivec2 pixels);
   // The size of a cell's picture for a screen of `pixels`.
   static glm::ivec2 CellPixels(glm::ivec2 pixels);
-  // Lays the grid for the frame's camera, if it has turned or changed its size, and finds the
-  // cells in sight. The pictures in sight may still be given up by Begin.
-  void Place(const Viewpoint& viewpoint, glm::ivec2 pixels);
-  // Whether each cell in sight has its picture.
-  bool IsWhole() const;
   // Takes the frame's casters in sight, and returns the cells in sight that have no picture, the
   // one most in sight first, once the camera has kept its turn and size for a moment.
-  std::vector<Cell> Begin(std::span<const Cast> casts);
+  std::vector<Cell> Begin(const Viewpoint& viewpoint, glm::ivec2 pixels,
+                          std::span<const Cast> casts);
   // Whether it has just been seen to move, so that a picture should leave it out.
   bool Moves(const Caster& caster) const;
   // Whether every picture in sight that it covers holds it, and there is one for each cell that it
@@ -130,8 +126,6 @@ class StillPictures {
   std::optional<Grid> grid;
   std::map<std::pair<int, int>, Kept> pictures;
   Span seen{};
-  // What the last frame saw.
-  Span seenBefore{};
   std::vector<glm::ivec2> inSight;
   std::vector<Span> cellSpans;
   // Of each caster of the frame, what it covers and how long it has stood.

@@ -120,8 +120,7 @@ WorldPainter::Reach WorldPainter::ReachOf(const Mesh& mesh) {
   return reach;
 }
 
-void WorldPainter::Begin(const Viewpoint& seenFrom, double seconds, glm::vec4 background,
-                         bool clears) {
+void WorldPainter::Begin(const Viewpoint& seenFrom, double seconds, glm::vec4 background) {
   viewpoint = seenFrom;
   sight = viewpoint.forward;
   isUpsideDown = Mirrors(viewpoint.WorldToClip());
@@ -132,18 +131,16 @@ void WorldPainter::Begin(const Viewpoint& seenFrom, double seconds, glm::vec4 ba
   glEnable(GL_CULL_FACE);
   glEnable(GL_DEPTH_TEST);
   glClearColor(background.r, background.g, background.b, background.a);
-  if (clears) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void WorldPainter::Paint(const DrawList& list, const Viewpoint& seenFrom, glm::vec4 background,
                          double seconds, Detail wanted) {
   detail = wanted;
   if (detail == Detail::Full) facingSight = seenFrom.forward;
-  // Drawing a picture takes the screen's samples, and the pictures must be laid again. Without
-  // one, none was given up either, as that picture would have been drawn again at once.
-  const bool isLaid = keepsStill && isLaidEarly && !hasDrawnStill;
-  Begin(seenFrom, seconds, background, !isLaid);
-  if (keepsStill && !isLaid) LayStill();
+  Begin(seenFrom, seconds, background);
+
+  if (keepsStill) LayStill();
   // After each flush a software renderer fills what it has, while this thread sets up the rest.
   for (std::size_t index = 0; index < list.meshes.size(); ++index) {
     if (!IsTranslucent(*list.meshes[index].look)) PaintOpaque(list.meshes[index], index);
@@ -180,23 +177,9 @@ void WorldPainter::Paint(const Camera& camera, const Viewpoint& seenFrom, const 
   // On whole pixels of theirs, the kept pictures show what they hold as sharp as if drawn.
   const Viewpoint shown =
       keepsStill ? StillPictures::OnPixels(seenFrom, scratch->resolved.Size()) : seenFrom;
-  // Where the pictures are all there, they go out first, for the renderer to lay them while what
-  // is in sight is looked through.
-  isLaidEarly = false;
-  hasDrawnStill = false;
-  if (keepsStill) {
-    pixels = scratch->resolved.Size();
-    still.Place(shown, pixels);
-    if (still.IsWhole()) {
-      Begin(shown, seconds, background);
-      LayStill();
-      glFlush();
-      isLaidEarly = true;
-    }
-  }
   DrawList list;
   for (const View* view : ViewIndex::Get().InSight(shown, camera.layers)) view->Draw(list);
-  if (keepsStill) KeepStill(list, camera.layers, seconds, background, *scratch);
+  if (keepsStill) KeepStill(list, shown, camera.layers, seconds, background, *scratch);
   Paint(list, shown, background, seconds, wanted);
   keepsStill = false;
 }
@@ -377,9 +360,10 @@ void WorldPainter::PaintShadows(const DrawList& list) {
   glDisable(GL_STENCIL_TEST);
 }
 
-void WorldPainter::KeepStill(const DrawList& list, LayerMask layers, double seconds,
-                             glm::vec4 background, const Scratch& scratch) {
+void WorldPainter::KeepStill(const DrawList& list, const Viewpoint& seenFrom, LayerMask layers,
+                             double seconds, glm::vec4 background, const Scratch& scratch) {
   detail = Detail::Full;
+  pixels = scratch.resolved.Size();
   // Level ground casts no shadow, and a picture would never be seen to hold it.
   std::vector<StillPictures::Cast> inSight;
   std::vector<std::pair<std::optional<std::size_t>, std::optional<std::size_t>>> castsByDraw;
@@ -396,7 +380,7 @@ void WorldPainter::KeepStill(const DrawList& list, LayerMask layers, double seco
       inSight.push_back(CastOf(draw, body));
     }
   }
-  const std::vector<StillPictures::Cell> missing = still.Begin(inSight);
+  const std::vector<StillPictures::Cell> missing = still.Begin(seenFrom, pixels, inSight);
   // One a frame, so that a pan or a change costs no frame more than a part of the screen's worth.
   if (!missing.empty()) {
     DrawList cellList;
@@ -420,7 +404,6 @@ void WorldPainter::KeepStill(const DrawList& list, LayerMask layers, double seco
 void WorldPainter::DrawStill(const DrawList& list, const StillPictures::Cell& cell, glm::ivec2 size,
                              double seconds, glm::vec4 background, gl::SmoothSurface& samples) {
   samples.Bind(size);
-  hasDrawnStill = true;
   Begin(cell.viewpoint, seconds, background);
   std::vector<StillPictures::Cast> held;
   std::unordered_set<StillPictures::Caster, StillPictures::CasterHash> drawn;

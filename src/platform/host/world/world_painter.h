@@ -64,9 +64,8 @@ class WorldPainter {
   };
 
   static Reach ReachOf(const Mesh& mesh);
-  // Sets up a picture seen from `seenFrom` in the bound framebuffer, cleared to `background`
-  // unless it `clears` nothing.
-  void Begin(const Viewpoint& seenFrom, double seconds, glm::vec4 background, bool clears = true);
+  // Sets up a picture seen from `seenFrom` in the bound framebuffer, cleared to `background`.
+  void Begin(const Viewpoint& seenFrom, double seconds, glm::vec4 background);
   BuiltMesh& Built(const DrawList::MeshDraw& draw);
   const GpuMesh& MeshOf(const DrawList::MeshDraw& draw);
   // Where the mesh may be, or with `shadow` also its shadow.
@@ -99,8 +98,8 @@ class WorldPainter {
   void PaintLines(const DrawList& list, glm::vec3 sight);
   void PaintShadows(const DrawList& list);
   // Draws a kept picture that the frame lacks, if the camera has settled.
-  void KeepStill(const DrawList& list, LayerMask layers, double seconds, glm::vec4 background,
-                 const Scratch& scratch);
+  void KeepStill(const DrawList& list, const Viewpoint& seenFrom, LayerMask layers, double seconds,
+                 glm::vec4 background, const Scratch& scratch);
   void DrawStill(const DrawList& list, const StillPictures::Cell& cell, glm::ivec2 pixels,
                  double seconds, glm::vec4 background, gl::SmoothSurface& samples);
   // Pixels of the screen from the lower left, short of `to`.
@@ -137,9 +136,6 @@ class WorldPainter {
   StillPictures still;
   std::vector<Kept> keptByDraw;
   bool keepsStill = false;
-  // Whether the pictures were laid at the start of the frame, and whether one has been drawn since.
-  bool isLaidEarly = false;
-  bool hasDrawnStill = false;
   // The screen's size in pixels.
   glm::ivec2 pixels{0};
   std::unordered_map<const Mesh*, LastingMesh> lastingMeshes;
