@@ -7,8 +7,6 @@ namespace gridwright {
 const gl::Surface& Renderer::Draw() {
   glDisable(GL_SCISSOR_TEST);
   const ui::Painting painting = ui::PaintControls();
-  // What changed of the controls goes out first, to be filled in while the world is set up.
-  controls.Paint(painting, picture.Size());
   if (const Camera* camera = TryMainCamera(); camera != nullptr && !painting.hidesWorld) {
     samples.Bind(picture.Size());
     const WorldPainter::Scratch scratch{samples, picture};
@@ -19,7 +17,7 @@ const gl::Surface& Renderer::Draw() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  controls.LayOver(picture);
+  controls.Paint(painting, picture);
 
   world.Sweep();
   textures.Sweep();

@@ -101,15 +101,15 @@ ControlsPainter::ControlsPainter(TextureStore& textures) : textures(textures) {
   glBindVertexArray(0);
 }
 
-void ControlsPainter::Paint(const ui::Painting& painting, glm::ivec2 size) {
+void ControlsPainter::Paint(const ui::Painting& painting, const gl::Surface& picture) {
   const Vec2 screen = Screen::Get().Size();
   for (const gl::Program* program : {&plain, &textured, &laying}) {
     program->Use();
     glUniform2f(program->Uniform("screenSize"), screen.x, screen.y);
   }
-  whole = {Vec2(0), Vec2(size)};
-  if (!kept || kept->Size() != size) {
-    kept.emplace(size);
+  whole = {Vec2(0), Vec2(picture.Size())};
+  if (!kept || kept->Size() != picture.Size()) {
+    kept.emplace(picture.Size());
     keptPieces.clear();
     Redraw(whole, {});
     layingOver = {};
@@ -129,6 +129,7 @@ void ControlsPainter::Paint(const ui::Painting& painting, glm::ivec2 size) {
   isDrawnAtOnce = false;
   keptPieces = std::move(pieces);
   if (isChanged) FindReach();
+  LayOver(picture);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
 }
@@ -306,8 +307,6 @@ void ControlsPainter::Draw(const gl::Program& program, GLuint drawnTexture, glm:
 void ControlsPainter::LayOver(const gl::Surface& picture) {
   picture.Bind();
   Draw(laying, kept->TextureId(), {0, 0, picture.Size()}, layingOver);
-  glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_BLEND);
 }
 
 // Only the tiles of the screen that the marks reach are laid over the world.

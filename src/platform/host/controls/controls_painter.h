@@ -23,10 +23,7 @@ class ControlsPainter {
  public:
   explicit ControlsPainter(TextureStore& textures);
 
-  // Brings the kept picture, of a screen of `size`, up to the painting.
-  void Paint(const ui::Painting& painting, glm::ivec2 size);
-  // Lays the kept picture over a picture of the screen.
-  void LayOver(const gl::Surface& picture);
+  void Paint(const ui::Painting& painting, const gl::Surface& picture);
 
  private:
   using Mark = ui::Painting::Mark;
@@ -65,6 +62,7 @@ class ControlsPainter {
   void DrawOver(const ui::Rect& area, std::span<const Piece> drawn);
   void Draw(const gl::Program& program, GLuint drawnTexture, glm::ivec4 scissor,
             const FlatMesh& mesh);
+  void LayOver(const gl::Surface& picture);
   void FindReach();
 
   TextureStore& textures;
