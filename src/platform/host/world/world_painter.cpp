@@ -266,8 +266,7 @@ WorldPainter::Kept WorldPainter::KeptOf(std::size_t index) const {
   return keepsStill ? keptByDraw[index] : Kept();
 }
 
-IndexRange WorldPainter::SurfaceOf(const DrawList::MeshDraw& draw) {
-  const GpuMesh& mesh = MeshOf(draw);
+IndexRange WorldPainter::SurfaceOf(const DrawList::MeshDraw& draw, const GpuMesh& mesh) {
   const std::optional<int> turns = QuarterTurnsOf(draw.transform);
   if (!draw.mesh) {
     const BuiltMesh& built = builtMeshes.at(draw.recipe);
@@ -277,7 +276,7 @@ IndexRange WorldPainter::SurfaceOf(const DrawList::MeshDraw& draw) {
       turns ? std::nullopt : TurnRangeOf(draw.transform, sight);
   LastingMesh& lasting = lastingMeshes.at(draw.mesh);
   // Its facing triangles are kept apart anew for another sight, as a model's picture has, and
-  // for each range of turns once it is first seen turned so.
+  // for each range of turns once it is first seen turned so: `mesh` is then made again in place.
   if (facingSight == sight && (lasting.sight != sight || (range && !lasting.turnsFreely))) {
     lasting = MakeLasting(*draw.mesh, lasting.turnsFreely || range);
   }
@@ -305,13 +304,14 @@ void WorldPainter::Prepare(const MeshProgram& program, const glm::mat4& transfor
 }
 
 void WorldPainter::PaintSurface(const DrawList::MeshDraw& draw, Part part) {
+  const GpuMesh& mesh = MeshOf(draw);
   const bool sways = part != Part::Whole && Sways(draw);
-  const IndexRange range = !sways                 ? SurfaceOf(draw)
-                           : part == Part::Steady ? MeshOf(draw).Steady()
-                                                  : MeshOf(draw).Swaying();
+  const IndexRange range = !sways                 ? SurfaceOf(draw, mesh)
+                           : part == Part::Steady ? mesh.Steady()
+                                                  : mesh.Swaying();
   if (range.Count(detail) == 0 || !Sees(draw, false)) return;
   Prepare(RecoloursSlots(*draw.look) ? recoloured : plain, draw.transform, *draw.look);
-  MeshOf(draw).Draw(range, detail);
+  mesh.Draw(range, detail);
 }
 
 // Of what the kept pictures show, only what the wind sways.
@@ -523,7 +523,13 @@ void WorldPainter::LayStill() {
 void WorldPainter::MarkStillShadows(std::span<const PixelArea> areas) {
   const std::vector<StillPictures::Shown> pictures = still.InSight();
   std::vector<Vec2> corners;
-  std::vector<std::pair<std::size_t, std::size_t>> ranges;  // Of `corners`, for each picture.
+  // For each picture, where it lies and its part of `corners`.
+  struct Marked {
+    PixelArea picture;
+    std::size_t first;
+    std::size_t count;
+  };
+  std::vector<Marked> marked;
   for (const StillPictures::Shown& shown : pictures) {
     const PixelArea picture = PixelsOf(shown.viewpoint);
     const std::size_t first = corners.size();
@@ -534,7 +540,7 @@ void WorldPainter::MarkStillShadows(std::span<const PixelArea> areas) {
       const Vec2 high = ClipOf(part.to);
       corners.insert(corners.end(), {low, {high.x, low.y}, high, low, high, {low.x, high.y}});
     }
-    ranges.emplace_back(first, corners.size() - first);
+    marked.push_back({picture, first, corners.size() - first});
   }
   if (corners.empty()) return;
 
@@ -552,9 +558,8 @@ void WorldPainter::MarkStillShadows(std::span<const PixelArea> areas) {
   glDisable(GL_CULL_FACE);
   glActiveTexture(GL_TEXTURE0);
   for (std::size_t index = 0; index < pictures.size(); ++index) {
-    const auto [first, count] = ranges[index];
+    const auto& [picture, first, count] = marked[index];
     if (count == 0) continue;
-    const PixelArea picture = PixelsOf(pictures[index].viewpoint);
     glUniform2i(marking.corner, picture.from.x, picture.from.y);
     glBindTexture(GL_TEXTURE_2D, pictures[index].picture.colour.Id());
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));

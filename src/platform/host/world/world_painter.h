@@ -89,7 +89,7 @@ class WorldPainter {
   Kept KeptOf(std::size_t index) const;
   LastingMesh MakeLasting(const Mesh& mesh, bool turnsFreely) const;
   // What of the mesh the camera may see from the front.
-  IndexRange SurfaceOf(const DrawList::MeshDraw& draw);
+  IndexRange SurfaceOf(const DrawList::MeshDraw& draw, const GpuMesh& mesh);
   const GpuMesh& CastersOf(const DrawList::MeshDraw& draw);
   void Prepare(const MeshProgram& program, const glm::mat4& transform, const Look& look) const;
   enum class Part { Whole, Steady, Swaying };
