@@ -52,8 +52,7 @@ int main(int argc, char** argv) try {
   }
   OffscreenHost host;
   for (int frame = 0; frame < frames; ++frame) {
-    town.NextFrame();
-    host.Draw();
+    town.NextFrame(host);
   }
   town.NextFrame();
   return host.Save(argv[1]) ? EXIT_SUCCESS : EXIT_FAILURE;

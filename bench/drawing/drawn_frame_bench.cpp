@@ -14,8 +14,8 @@ constexpr int frames = 600;
 
 enum class Sight { Still, Panning, WholeMap };
 
-// A whole frame at 1280x720, run, saved and drawn, where the town is thickest. Panning passes
-// through there, and also pays for building the land that comes into view.
+// A whole frame at 1280x720, run, drawn and saved as the window does it, where the town is
+// thickest. Panning passes through there, and also pays for building the land that comes into view.
 void DrawnFrame(benchmark::State& state, Sight sight) {
   const ScratchDirectory directory;
   FullTown town(directory.path, Durability::SurvivesPowerCut, static_cast<int>(state.range(0)));
@@ -32,8 +32,7 @@ void DrawnFrame(benchmark::State& state, Sight sight) {
 
   TimeFrames(state, [&] {
     camera.SetPosition(camera.Position() + step);
-    town.NextFrame();
-    host.Draw();
+    town.NextFrame(host);
   });
   town.RequireLive();
 }

@@ -134,10 +134,19 @@ void FullTown::Build(int chainCount) {
 }
 
 void FullTown::NextFrame() {
+  VisitInTurn();
+  player.NextFrame();
+}
+
+void FullTown::NextFrame(OffscreenHost& host) {
+  VisitInTurn();
+  player.NextFrame(host);
+}
+
+void FullTown::VisitInTurn() {
   const std::size_t framesEach = framesBetweenVisits / fullSize;
   const std::size_t turn = frame++ % framesBetweenVisits;
   if (turn % framesEach == 0 && turn / framesEach < chains.size()) Visit(chains[turn / framesEach]);
-  player.NextFrame();
 }
 
 void FullTown::Wait(double seconds) {

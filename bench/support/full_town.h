@@ -23,6 +23,8 @@ class FullTown {
   // Runs a frame, in which an attentive player may collect a reward, add coal or see to wear. Each
   // chain gets a visit every ten seconds.
   void NextFrame();
+  // The same, drawn by `host` as a window draws it.
+  void NextFrame(OffscreenHost& host);
   void Wait(double seconds);
 
   // Quits, launches, and waits for the current.
@@ -44,6 +46,8 @@ class FullTown {
   };
 
   void Build(int chainCount);
+  // Visits the chain whose turn it is, if any.
+  void VisitInTurn();
   static void Visit(const Chain& chain);
 
   std::vector<Chain> chains;

@@ -50,6 +50,11 @@ Runtime::~Runtime() {
 }
 
 void Runtime::RunFrame(double realSeconds) {
+  RunFrameUnsaved(realSeconds);
+  SaveFrame();
+}
+
+void Runtime::RunFrameUnsaved(double realSeconds) {
   isInsideFrame = true;
   Scene& scene = Scene::Get();
   Clock::Get().Advance(realSeconds);
@@ -67,9 +72,10 @@ void Runtime::RunFrame(double realSeconds) {
   scene.LateTick();
   Scheduler::Get().WakeAtFrameEnd();
   scene.DestroyDoomed();
-  Storage::Get().EndFrame();
   isInsideFrame = false;
 }
+
+void Runtime::SaveFrame() { Storage::Get().EndFrame(); }
 
 void Runtime::RunFor(double seconds) {
   for (long frames = std::lround(seconds / frameSeconds); frames > 0; --frames) RunFrame();

@@ -36,7 +36,12 @@ class Runtime {
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
+  // Runs a frame and saves what it changed.
   void RunFrame(double realSeconds = frameSeconds);
+  // The same in two steps, as a window runs it: the frame's picture goes to the renderer between
+  // them, so that the disk takes the frame's changes while the picture is being filled.
+  void RunFrameUnsaved(double realSeconds = frameSeconds);
+  void SaveFrame();
   // Whole frames of 1/60 s.
   void RunFor(double seconds);
 

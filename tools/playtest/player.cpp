@@ -110,13 +110,22 @@ void Player::Relaunch() {
   Launch();
 }
 
-void Player::RunFrame() {
-  runtime->RunFrame();
+void Player::RunFrame(OffscreenHost* drawnBy) {
+  if (drawnBy == nullptr) {
+    runtime->RunFrame();
+  } else {
+    runtime->RunFrameUnsaved();
+    drawnBy->Draw([this] { runtime->SaveFrame(); });
+  }
   if (setup.referee) setup.referee->AfterFrame();
 }
 
-void Player::NextFrame() {
-  RunFrame();
+void Player::NextFrame() { PlayFrame(nullptr); }
+
+void Player::NextFrame(OffscreenHost& drawnBy) { PlayFrame(&drawnBy); }
+
+void Player::PlayFrame(OffscreenHost* drawnBy) {
+  RunFrame(drawnBy);
   ++framesPlayed;
   if (afterEachFrame) afterEachFrame();
 }

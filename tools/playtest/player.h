@@ -85,6 +85,9 @@ class Player {
   void Relaunch();
   const PlayerSetup& Setup() const { return setup; }
   void NextFrame();
+  // The same, drawn by `host` as a window draws it: the frame's changes are saved while its
+  // picture is being filled.
+  void NextFrame(OffscreenHost& drawnBy);
   void Wait(double seconds);
   void WaitUntil(const std::function<bool()>& condition, std::string_view what,
                  double patience = 120);
@@ -188,7 +191,8 @@ class Player {
 
   // Brings the block into view if need be.
   Vec2 AimAt(GridCoordinate cell);
-  void RunFrame();
+  void RunFrame(OffscreenHost* drawnBy = nullptr);
+  void PlayFrame(OffscreenHost* drawnBy);
 
   PlayerSetup setup;
   bool ownsDataDirectory = false;

@@ -20,8 +20,8 @@ void OffscreenHost::Connect() {
   Screenshots::Get().Connect([this] { return EncodePng(Capture()); });
 }
 
-void OffscreenHost::Draw() {
-  Ready().renderer.Draw();
+void OffscreenHost::Draw(const std::function<void()>& meanwhile) {
+  Ready().renderer.Draw(meanwhile);
   glFinish();
 }
 

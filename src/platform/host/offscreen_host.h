@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,8 +25,8 @@ class OffscreenHost {
   // Lets the current launch take screenshots of its own. The host must outlive the launch.
   void Connect();
 
-  // Returns once the picture is complete.
-  void Draw();
+  // Returns once the picture is complete; `meanwhile` runs while it is being filled.
+  void Draw(const std::function<void()>& meanwhile = {});
   Bitmap Capture();
   // Writes a PNG file; false if that failed.
   bool Save(const std::string& path) { return WritePng(Capture(), path); }

@@ -56,8 +56,8 @@ Ending PlayInWindow(Window& window, const LaunchOptions& options, SceneRecipe fi
   for (FramePacer pacer; !Application::Get().wantsRelaunch;) {
     const double seconds = pacer.Wait();
     if (Application::Get().wantsQuit || !input.Poll()) return Ending::Closed;
-    runtime.RunFrame(seconds);
-    window.Present(renderer.Draw());
+    runtime.RunFrameUnsaved(seconds);
+    window.Present(renderer.Draw([&runtime] { runtime.SaveFrame(); }));
   }
   return Ending::Relaunch;
 }

@@ -378,6 +378,32 @@ TEST_F(Drawing, ControlsShowEachChangeInTheNextPictureAndLeaveNothingBehind) {
   EXPECT_EQ(ColourAt(right), Rgb(0, 255, 0));
 }
 
+// The world is left out while a screen covers it, and shows again, with what changed meanwhile, in
+// the first picture after it goes. Either way the frame's changes are saved while the picture is
+// being filled.
+TEST_F(Drawing, WorldShowsAgainInThePictureAfterAScreenThatCoveredItGoes) {
+  constexpr Rgb blue{0, 0, 255};
+  const Vec3 place{5, 0.1F, 5};
+  SceneObject& canvas = root.AddChild("Canvas");
+  canvas.Add<ui::Frame>(ui::Fill());
+  canvas.Add<ui::Canvas>();
+  SceneObject& cover = canvas.AddChild("Cover");
+  cover.Add<ui::Frame>(ui::Fill());
+  auto& screen = cover.Add<ui::Image>(ui::Shape{.colour = {0, 0, 1, 1}});
+  int saves = 0;
+  const auto save = [&saves] { ++saves; };
+  EXPECT_EQ(ColourAt(place), blue);
+  host.Draw(save);
+  AddSquare(place, 4, {.colour = {1, 0, 0}});
+  host.Draw(save);
+  EXPECT_EQ(ColourAt(place), blue);
+
+  screen.colour.a = 0;
+  EXPECT_EQ(ColourAt(place), red);
+  host.Draw(save);
+  EXPECT_EQ(saves, 3);
+}
+
 TEST_F(Drawing, BoxIsRoundedAndItsBorderLeavesItsMiddleToTheFill) {
   // 100 pixels wide, round, with a border of 10 pixels.
   SceneObject& canvas = root.AddChild("Canvas");
