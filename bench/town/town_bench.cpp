@@ -2,7 +2,8 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <limits>
+#include <cstddef>
+#include <vector>
 
 #include "platform/core/clock.h"
 #include "platform/host/offscreen_host.h"
@@ -52,15 +53,18 @@ void StandingTown(benchmark::State& state) {
   FullTown town(directory.path, Durability::SurvivesKill);
   OffscreenHost host;
   FullTown::Show(town.Thickest());
-  // Returns the least that the heap held: the software renderer's buffers come and go by megabytes.
+  // Returns what the heap held at the middle picture by size. The software renderer's buffers come
+  // and go by megabytes, and so do the kept pictures of the town while what they show changes: a
+  // few pictures of an hour hold some 10 MiB less than the rest.
   const auto play = [&](int minutes) {
-    double least = std::numeric_limits<double>::max();
+    std::vector<double> held;
     for (int picture = 0; picture < minutes * 12; ++picture) {
       town.Wait(5);
       host.Draw();
-      least = std::min(least, HeapKibibytes());
+      held.push_back(HeapKibibytes());
     }
-    return least;
+    std::ranges::nth_element(held, held.begin() + static_cast<std::ptrdiff_t>(held.size() / 2));
+    return held[held.size() / 2];
   };
   play(60);  // Until the frame-rate log is full.
   const double before = play(10);
