@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <limits>
 #include <string_view>
 
 namespace gridwright {
@@ -65,6 +66,10 @@ bool StillPictures::Span::Holds(const Span& other) const {
          glm::all(glm::lessThanEqual(other.max, max));
 }
 
+StillPictures::Span StillPictures::Nowhere() {
+  return {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+}
+
 StillPictures::Span StillPictures::SpanOf(const Bounds& box) const {
   const Vec3 centre = (box.min + box.max) * 0.5F;
   const Vec3 extent = (box.max - box.min) * 0.5F;
@@ -112,14 +117,23 @@ bool StillPictures::IsStale(const Kept& kept, std::span<const Cast> casts) const
   if (lost || left) return true;
   // And what has stood still a while in sight, over the picture, must be in it.
   const Span covered = SpanOf(kept.viewpoint);
+  // What has only just come into sight may be what the picture left out as on its way: it is
+  // given a frame to show whether it stands, unless the picture may show it where it stood before.
   for (std::size_t index = 0; index < casts.size(); ++index) {
-    const auto& [shadow, framesStill] = castsSeen[index];
+    const auto& [shadow, framesStill, isArriving] = castsSeen[index];
+    const Caster& caster = casts[index].caster;
     if (covered.Overlaps(shadow) && seen.Overlaps(shadow) && framesStill >= framesToStandStill &&
-        !kept.held.contains(casts[index].caster)) {
+        !kept.held.contains(caster) && (!isArriving || HoldsAnyOf(kept, caster))) {
       return true;
     }
   }
   return false;
+}
+
+bool StillPictures::HoldsAnyOf(const Kept& kept, const Caster& caster) {
+  return std::ranges::any_of(kept.held, [&caster](const auto& entry) {
+    return entry.first.mesh == caster.mesh && entry.first.look == caster.look;
+  });
 }
 
 std::vector<StillPictures::Cell> StillPictures::Begin(const Viewpoint& viewpoint, glm::ivec2 pixels,
@@ -139,21 +153,25 @@ std::vector<StillPictures::Cell> StillPictures::Begin(const Viewpoint& viewpoint
                 viewpoint.halfSize,
                 cellHalfSize};
     pictures.clear();
-    seen = {};
+    gathered.reset();
+    seen = Nowhere();
   }
   // What comes into sight from beyond the last picture was there before. What shows up within it
   // has only just come there.
   std::unordered_map<Caster, int, CasterHash> still;
   still.reserve(casts.size());
   castsSeen.clear();
+  arrived.clear();
   for (const Cast& cast : casts) {
     const Span shadow = SpanOf(cast.shadow);
     const auto known = stillFor.find(cast.caster);
+    const bool isArriving = known == stillFor.end() && !seen.Overlaps(shadow);
     const int framesStill = known != stillFor.end() ? known->second + 1
-                            : seen.Overlaps(shadow) ? 0
-                                                    : framesToStandStill;
+                            : isArriving            ? framesToStandStill
+                                                    : 0;
     still[cast.caster] = framesStill;
-    castsSeen.emplace_back(shadow, framesStill);
+    castsSeen.push_back({shadow, framesStill, isArriving});
+    if (isArriving) arrived.insert(cast.caster);
   }
   vanished.clear();
   for (const auto& [caster, frames] : stillFor) {
@@ -208,9 +226,15 @@ std::vector<StillPictures::Cell> StillPictures::Begin(const Viewpoint& viewpoint
   return cells;
 }
 
-bool StillPictures::Moves(const Caster& caster) const {
+bool StillPictures::Stands(const Caster& caster) const {
   const auto known = stillFor.find(caster);
-  return known != stillFor.end() && known->second < framesToStandStill;
+  if (known != stillFor.end() && known->second < framesToStandStill) return false;
+  const bool wasInSight = known != stillFor.end() && !arrived.contains(caster);
+  return wasInSight || (gathered && gathered->casters.contains(caster));
+}
+
+void StillPictures::Gathered(glm::ivec2 place, std::unordered_set<Caster, CasterHash> casters) {
+  gathered = Gathering{place, std::move(casters)};
 }
 
 bool StillPictures::Holds(const Cast& cast) const {
@@ -234,6 +258,7 @@ void StillPictures::Keep(const Cell& cell, Picture picture, std::span<const Cast
     if (cast.recipe) kept.recipes.push_back(cast.recipe);
   }
   pictures.insert_or_assign(Key(cell.place), std::move(kept));
+  if (IsGathered(cell.place)) gathered.reset();
 }
 
 std::vector<StillPictures::Shown> StillPictures::InSight() const {

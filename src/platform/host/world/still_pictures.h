@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -70,8 +71,13 @@ class StillPictures {
   // one most in sight first, once the camera has kept its turn and size for a moment.
   std::vector<Cell> Begin(const Viewpoint& viewpoint, glm::ivec2 pixels,
                           std::span<const Cast> casts);
-  // Whether it has just been seen to move, so that a picture should leave it out.
-  bool Moves(const Caster& caster) const;
+  // Whether a picture drawn now may hold it: it stands, and stood just so in the last frame or
+  // when the cell was last looked through. What lies beyond the screen is not followed from frame
+  // to frame, and may be on its way.
+  bool Stands(const Caster& caster) const;
+  // Remembers what a cell held when looked through, for its picture to be drawn in a later frame.
+  void Gathered(glm::ivec2 place, std::unordered_set<Caster, CasterHash> casters);
+  bool IsGathered(glm::ivec2 place) const { return gathered && gathered->place == place; }
   // Whether every picture in sight that it covers holds it, and there is one for each cell that it
   // covers in sight.
   bool Holds(const Cast& cast) const;
@@ -116,20 +122,36 @@ class StillPictures {
     int framesLaid = 0;
   };
 
+  // Overlaps and holds nothing: what was seen before the first frame, or another camera's.
+  static Span Nowhere();
   Span SpanOf(const Bounds& box) const;
   Span SpanOf(const Viewpoint& viewpoint) const;
   bool IsLaid(const Viewpoint& viewpoint) const;
   Viewpoint CellAt(glm::ivec2 place) const;
   const Kept* PictureAt(glm::ivec2 place) const;
   bool IsStale(const Kept& kept, std::span<const Cast> casts) const;
+  // Whether it holds the mesh anywhere, as it may have stood before it came into sight.
+  static bool HoldsAnyOf(const Kept& kept, const Caster& caster);
 
   std::optional<Grid> grid;
   std::map<std::pair<int, int>, Kept> pictures;
-  Span seen{};
+  Span seen = Nowhere();
   std::vector<glm::ivec2> inSight;
   std::vector<Span> cellSpans;
   // Of each caster of the frame, what it covers and how long it has stood.
-  std::vector<std::pair<Span, int>> castsSeen;
+  struct Seen {
+    Span shadow;
+    int framesStill = 0;
+    // It has just come into sight from beyond the last frame's.
+    bool isArriving = false;
+  };
+  std::vector<Seen> castsSeen;
+  std::unordered_set<Caster, CasterHash> arrived;
+  struct Gathering {
+    glm::ivec2 place;
+    std::unordered_set<Caster, CasterHash> casters;
+  };
+  std::optional<Gathering> gathered;
   // For how many frames each caster of the last frame has stood where it stands.
   std::unordered_map<Caster, int, CasterHash> stillFor;
   // Those of the frame before that are gone.

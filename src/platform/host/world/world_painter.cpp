@@ -247,15 +247,18 @@ Bounds WorldPainter::BoxOf(const DrawList::MeshDraw& draw, bool shadow) {
   return shadow ? WithShadow(box) : box;
 }
 
-StillPictures::Cast WorldPainter::CastOf(const DrawList::MeshDraw& draw, const Bounds& body) {
+StillPictures::Caster WorldPainter::CasterOf(const DrawList::MeshDraw& draw, bool surface) {
   const void* mesh = draw.mesh ? static_cast<const void*>(draw.mesh) : draw.recipe.get();
-  return {{mesh, draw.transform}, body, WithShadow(body), draw.recipe};
+  return {mesh, draw.transform, surface ? ColouringOf(*draw.look) : 0};
+}
+
+StillPictures::Cast WorldPainter::CastOf(const DrawList::MeshDraw& draw, const Bounds& body) {
+  return {CasterOf(draw, false), body, WithShadow(body), draw.recipe};
 }
 
 StillPictures::Cast WorldPainter::SurfaceCastOf(const DrawList::MeshDraw& draw,
                                                 const Bounds& body) {
-  const void* mesh = draw.mesh ? static_cast<const void*>(draw.mesh) : draw.recipe.get();
-  return {{mesh, draw.transform, ColouringOf(*draw.look)}, body, body, draw.recipe};
+  return {CasterOf(draw, true), body, body, draw.recipe};
 }
 
 bool WorldPainter::Sways(const DrawList::MeshDraw& draw) {
@@ -381,16 +384,32 @@ void WorldPainter::KeepStill(const DrawList& list, const Viewpoint& seenFrom, La
     }
   }
   const std::vector<StillPictures::Cell> missing = still.Begin(seenFrom, pixels, inSight);
-  // One a frame, so that a pan or a change costs no frame more than a part of the screen's worth.
-  if (!missing.empty()) {
+  const auto gather = [&](const StillPictures::Cell& cell) {
     DrawList cellList;
-    for (const View* view : ViewIndex::Get().InSight(missing.front().viewpoint, layers)) {
+    for (const View* view : ViewIndex::Get().InSight(cell.viewpoint, layers)) {
       view->Draw(cellList);
     }
     // What is in sight goes in too, as the index may file a view by less than its parts reach.
     cellList.meshes.insert(cellList.meshes.end(), list.meshes.begin(), list.meshes.end());
-    DrawStill(cellList, missing.front(), StillPictures::CellPixels(pixels), seconds, background,
-              scratch.samples);
+    return cellList;
+  };
+  const auto remember = [&](const StillPictures::Cell& cell) {
+    std::unordered_set<StillPictures::Caster, StillPictures::CasterHash> casters;
+    for (const DrawList::MeshDraw& draw : gather(cell).meshes) {
+      casters.insert(CasterOf(draw, true));
+      casters.insert(CasterOf(draw, false));
+    }
+    still.Gathered(cell.place, std::move(casters));
+  };
+  // One a frame, so that a pan or a change costs no frame more than a part of the screen's worth.
+  // A cell is looked through a frame before its picture is drawn, which then leaves out what has
+  // moved meanwhile; and the next one is looked through meanwhile.
+  if (!missing.empty() && still.IsGathered(missing.front().place)) {
+    DrawStill(gather(missing.front()), missing.front(), StillPictures::CellPixels(pixels), seconds,
+              background, scratch.samples);
+    if (missing.size() > 1) remember(missing[1]);
+  } else if (!missing.empty()) {
+    remember(missing.front());
   }
   const auto holds = [&](const std::optional<std::size_t>& cast) {
     return cast && still.Holds(inSight[*cast]);
@@ -408,7 +427,7 @@ void WorldPainter::DrawStill(const DrawList& list, const StillPictures::Cell& ce
   std::vector<StillPictures::Cast> held;
   std::unordered_set<StillPictures::Caster, StillPictures::CasterHash> drawn;
   const auto take = [&](const StillPictures::Cast& cast, const Bounds& covers) {
-    if (still.Moves(cast.caster) || !viewpoint.Sees(covers)) return false;
+    if (!still.Stands(cast.caster) || !viewpoint.Sees(covers)) return false;
     if (!drawn.insert(cast.caster).second) return false;
     held.push_back(cast);
     return true;

@@ -75,6 +75,8 @@ class WorldPainter {
   bool Sees(const DrawList::MeshDraw& draw, bool shadow) {
     return viewpoint.Sees(BoxOf(draw, shadow));
   }
+  // What keeps a picture of its surface, or of its shadow.
+  static StillPictures::Caster CasterOf(const DrawList::MeshDraw& draw, bool surface);
   // What keeps a picture of its shadow, or of its surface, and what it covers.
   StillPictures::Cast CastOf(const DrawList::MeshDraw& draw, const Bounds& body);
   StillPictures::Cast SurfaceCastOf(const DrawList::MeshDraw& draw, const Bounds& body);
