@@ -55,7 +55,7 @@ class KeptPictures : public testing::Test {
     }
     std::vector<Cast> held;
     for (const Cast& thing : seenFrom(missing.front().viewpoint)) {
-      if (still.Stands(thing.caster)) held.push_back(thing);
+      if (still.Stands(thing.caster, missing.front().place)) held.push_back(thing);
     }
     still.Keep(missing.front(), StillPictures::Picture(StillPictures::CellPixels(pixels)), held);
     ++drawn;
@@ -80,6 +80,26 @@ TEST_F(KeptPictures, AreDrawnOnceForWhatStandsAlsoUnderTheGroundsMiddle) {
   for (int frame = 0; frame < 120; ++frame) Frame(things);
   EXPECT_EQ(drawn, 9);
   for (const Cast& thing : things) EXPECT_TRUE(still.Holds(thing));
+}
+
+// A picture that something in sight no longer matches is drawn again in the same frame, with what
+// it held beyond the screen where that still stands.
+TEST_F(KeptPictures, AreDrawnAgainAtOnceWithWhatStillStandsBeyondTheScreen) {
+  const Cast beyond = At(house, {-35, 0, 3});
+  std::vector<Cast> things{At(land, {0, 0, 0}, 200), At(van, {-20, 0, 3}), beyond};
+  for (int frame = 0; frame < 60; ++frame) Frame(things);
+  ASSERT_EQ(drawn, 9);
+  things.pop_back();
+  things.erase(things.begin() + 1);
+  things.push_back(beyond);
+  Frame(things);
+  EXPECT_EQ(drawn, 10);
+
+  for (int frame = 0; !MainCamera().CurrentViewpoint().Sees(beyond.shadow); ++frame) {
+    eye.SetLocalPosition({-0.5F * float(frame), 50, 0});
+    Frame(things);
+  }
+  EXPECT_TRUE(still.Holds(beyond));
 }
 
 // What moves beyond the screen is left out of the pictures that reach there, so that a pan need

@@ -18,8 +18,6 @@ constexpr int framesToSettle = 10;
 constexpr int framesKeptUnseen = 300;
 constexpr int cellsInSight = (StillPictures::cellsAcross + 1) * (StillPictures::cellsAcross + 1);
 
-std::pair<int, int> Key(glm::ivec2 place) { return {place.x, place.y}; }
-
 bool IsNear(Vec3 a, Vec3 b) { return glm::distance(a, b) < 1e-4F; }
 
 // Each cell lies a whole number of pixels from the ground's middle at the camera's height.
@@ -153,7 +151,7 @@ std::vector<StillPictures::Cell> StillPictures::Begin(const Viewpoint& viewpoint
                 viewpoint.halfSize,
                 cellHalfSize};
     pictures.clear();
-    gathered.reset();
+    gathered.clear();
     seen = Nowhere();
   }
   // What comes into sight from beyond the last picture was there before. What shows up within it
@@ -191,6 +189,10 @@ std::vector<StillPictures::Cell> StillPictures::Begin(const Viewpoint& viewpoint
   }
   cellSpans.clear();
   for (const glm::ivec2 place : inSight) cellSpans.push_back(SpanOf(CellAt(place)));
+  std::erase_if(gathered, [this](const auto& entry) {
+    return std::ranges::find(inSight, glm::ivec2(entry.first.first, entry.first.second)) ==
+           inSight.end();
+  });
   for (auto& [key, picture] : pictures) ++picture.framesUnseen;
   std::erase_if(pictures,
                 [](const auto& entry) { return entry.second.framesUnseen > framesKeptUnseen; });
@@ -207,6 +209,9 @@ std::vector<StillPictures::Cell> StillPictures::Begin(const Viewpoint& viewpoint
     if (found != pictures.end()) {
       found->second.framesUnseen = 0;
       if (IsStale(found->second, casts)) {
+        // What it held and is still found just so has stood since, which a new picture may take.
+        std::unordered_set<Caster, CasterHash>& stood = gathered[Key(place)];
+        for (const auto& [caster, span] : found->second.held) stood.insert(caster);
         pictures.erase(found);
       } else {
         continue;
@@ -226,15 +231,16 @@ std::vector<StillPictures::Cell> StillPictures::Begin(const Viewpoint& viewpoint
   return cells;
 }
 
-bool StillPictures::Stands(const Caster& caster) const {
+bool StillPictures::Stands(const Caster& caster, glm::ivec2 place) const {
   const auto known = stillFor.find(caster);
   if (known != stillFor.end() && known->second < framesToStandStill) return false;
   const bool wasInSight = known != stillFor.end() && !arrived.contains(caster);
-  return wasInSight || (gathered && gathered->casters.contains(caster));
+  const auto cell = gathered.find(Key(place));
+  return wasInSight || (cell != gathered.end() && cell->second.contains(caster));
 }
 
 void StillPictures::Gathered(glm::ivec2 place, std::unordered_set<Caster, CasterHash> casters) {
-  gathered = Gathering{place, std::move(casters)};
+  gathered.insert_or_assign(Key(place), std::move(casters));
 }
 
 bool StillPictures::Holds(const Cast& cast) const {
@@ -258,7 +264,7 @@ void StillPictures::Keep(const Cell& cell, Picture picture, std::span<const Cast
     if (cast.recipe) kept.recipes.push_back(cast.recipe);
   }
   pictures.insert_or_assign(Key(cell.place), std::move(kept));
-  if (IsGathered(cell.place)) gathered.reset();
+  gathered.erase(Key(cell.place));
 }
 
 std::vector<StillPictures::Shown> StillPictures::InSight() const {

@@ -71,13 +71,13 @@ class StillPictures {
   // one most in sight first, once the camera has kept its turn and size for a moment.
   std::vector<Cell> Begin(const Viewpoint& viewpoint, glm::ivec2 pixels,
                           std::span<const Cast> casts);
-  // Whether a picture drawn now may hold it: it stands, and stood just so in the last frame or
-  // when the cell was last looked through. What lies beyond the screen is not followed from frame
-  // to frame, and may be on its way.
-  bool Stands(const Caster& caster) const;
+  // Whether a picture of the cell drawn now may hold it: it stands, and stood just so in the last
+  // frame, or when the cell was last looked through or its last picture drawn. What lies beyond the
+  // screen is not followed from frame to frame, and may be on its way.
+  bool Stands(const Caster& caster, glm::ivec2 place) const;
   // Remembers what a cell held when looked through, for its picture to be drawn in a later frame.
   void Gathered(glm::ivec2 place, std::unordered_set<Caster, CasterHash> casters);
-  bool IsGathered(glm::ivec2 place) const { return gathered && gathered->place == place; }
+  bool IsGathered(glm::ivec2 place) const { return gathered.contains(Key(place)); }
   // Whether every picture in sight that it covers holds it, and there is one for each cell that it
   // covers in sight.
   bool Holds(const Cast& cast) const;
@@ -122,6 +122,7 @@ class StillPictures {
     int framesLaid = 0;
   };
 
+  static std::pair<int, int> Key(glm::ivec2 place) { return {place.x, place.y}; }
   // Overlaps and holds nothing: what was seen before the first frame, or another camera's.
   static Span Nowhere();
   Span SpanOf(const Bounds& box) const;
@@ -147,11 +148,9 @@ class StillPictures {
   };
   std::vector<Seen> castsSeen;
   std::unordered_set<Caster, CasterHash> arrived;
-  struct Gathering {
-    glm::ivec2 place;
-    std::unordered_set<Caster, CasterHash> casters;
-  };
-  std::optional<Gathering> gathered;
+  // Of cells in sight without a picture, what they held when looked through or when their last
+  // picture was given up.
+  std::map<std::pair<int, int>, std::unordered_set<Caster, CasterHash>> gathered;
   // For how many frames each caster of the last frame has stood where it stands.
   std::unordered_map<Caster, int, CasterHash> stillFor;
   // Those of the frame before that are gone.

@@ -427,7 +427,7 @@ void WorldPainter::DrawStill(const DrawList& list, const StillPictures::Cell& ce
   std::vector<StillPictures::Cast> held;
   std::unordered_set<StillPictures::Caster, StillPictures::CasterHash> drawn;
   const auto take = [&](const StillPictures::Cast& cast, const Bounds& covers) {
-    if (!still.Stands(cast.caster) || !viewpoint.Sees(covers)) return false;
+    if (!still.Stands(cast.caster, cell.place) || !viewpoint.Sees(covers)) return false;
     if (!drawn.insert(cast.caster).second) return false;
     held.push_back(cast);
     return true;
