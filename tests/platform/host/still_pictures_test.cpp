@@ -16,7 +16,7 @@ using Cast = StillPictures::Cast;
 
 // Square things on the ground under a camera that looks straight down, and the pictures kept of
 // them, drawn as the world painter draws them: one a frame, of a cell looked through a frame
-// before.
+// before or whose picture has just been given up.
 class KeptPictures : public testing::Test {
  protected:
   KeptPictures() {
