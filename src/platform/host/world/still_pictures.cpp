@@ -118,10 +118,10 @@ bool StillPictures::IsStale(const Kept& kept, std::span<const Cast> casts) const
   // What has only just come into sight may be what the picture left out as on its way: it is
   // given a frame to show whether it stands, unless the picture may show it where it stood before.
   for (std::size_t index = 0; index < casts.size(); ++index) {
-    const auto& [shadow, framesStill, isArriving] = castsSeen[index];
+    const auto& [shadow, framesStill] = castsSeen[index];
     const Caster& caster = casts[index].caster;
     if (covered.Overlaps(shadow) && seen.Overlaps(shadow) && framesStill >= framesToStandStill &&
-        !kept.held.contains(caster) && (!isArriving || HoldsAnyOf(kept, caster))) {
+        !kept.held.contains(caster) && (!arrived.contains(caster) || HoldsAnyOf(kept, caster))) {
       return true;
     }
   }
@@ -168,7 +168,7 @@ std::vector<StillPictures::Cell> StillPictures::Begin(const Viewpoint& viewpoint
                             : isArriving            ? framesToStandStill
                                                     : 0;
     still[cast.caster] = framesStill;
-    castsSeen.push_back({shadow, framesStill, isArriving});
+    castsSeen.emplace_back(shadow, framesStill);
     if (isArriving) arrived.insert(cast.caster);
   }
   vanished.clear();
@@ -190,8 +190,8 @@ std::vector<StillPictures::Cell> StillPictures::Begin(const Viewpoint& viewpoint
   cellSpans.clear();
   for (const glm::ivec2 place : inSight) cellSpans.push_back(SpanOf(CellAt(place)));
   std::erase_if(gathered, [this](const auto& entry) {
-    return std::ranges::find(inSight, glm::ivec2(entry.first.first, entry.first.second)) ==
-           inSight.end();
+    return std::ranges::none_of(inSight,
+                                [&entry](glm::ivec2 place) { return Key(place) == entry.first; });
   });
   for (auto& [key, picture] : pictures) ++picture.framesUnseen;
   std::erase_if(pictures,

@@ -140,13 +140,8 @@ class StillPictures {
   std::vector<glm::ivec2> inSight;
   std::vector<Span> cellSpans;
   // Of each caster of the frame, what it covers and how long it has stood.
-  struct Seen {
-    Span shadow;
-    int framesStill = 0;
-    // It has just come into sight from beyond the last frame's.
-    bool isArriving = false;
-  };
-  std::vector<Seen> castsSeen;
+  std::vector<std::pair<Span, int>> castsSeen;
+  // Those that have just come into sight from beyond the last frame's.
   std::unordered_set<Caster, CasterHash> arrived;
   // Of cells in sight without a picture, what they held when looked through or when their last
   // picture was given up.

@@ -404,12 +404,14 @@ void WorldPainter::KeepStill(const DrawList& list, const Viewpoint& seenFrom, La
   // One a frame, so that a pan or a change costs no frame more than a part of the screen's worth.
   // A cell is looked through a frame before its picture is drawn, which then leaves out what has
   // moved meanwhile; and the next one is looked through meanwhile.
-  if (!missing.empty() && still.IsGathered(missing.front().place)) {
-    DrawStill(gather(missing.front()), missing.front(), StillPictures::CellPixels(pixels), seconds,
-              background, scratch.samples);
-    if (missing.size() > 1) remember(missing[1]);
-  } else if (!missing.empty()) {
-    remember(missing.front());
+  if (!missing.empty()) {
+    if (!still.IsGathered(missing.front().place)) {
+      remember(missing.front());
+    } else {
+      DrawStill(gather(missing.front()), missing.front(), StillPictures::CellPixels(pixels),
+                seconds, background, scratch.samples);
+      if (missing.size() > 1) remember(missing[1]);
+    }
   }
   const auto holds = [&](const std::optional<std::size_t>& cast) {
     return cast && still.Holds(inSight[*cast]);
