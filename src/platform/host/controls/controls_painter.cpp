@@ -202,16 +202,39 @@ std::vector<ui::Rect> ControlsPainter::Changed() const {
          pieces[pieces.size() - 1 - sameAtEnd] == keptPieces[keptPieces.size() - 1 - sameAtEnd]) {
     ++sameAtEnd;
   }
-  const std::span now = std::span(pieces).subspan(same, pieces.size() - same - sameAtEnd);
-  const std::span before =
+  const std::span nowAll = std::span(pieces).subspan(same, pieces.size() - same - sameAtEnd);
+  const std::span beforeAll =
       std::span(keptPieces).subspan(same, keptPieces.size() - same - sameAtEnd);
   std::vector<ui::Rect> changed;
+  // A piece that the other painting lacks altogether, as one that has moved, has changed: only the
+  // rest need matching in order.
+  const auto shared = [&changed](std::span<const Piece> side, std::span<const Piece> other) {
+    std::vector<std::size_t> hashes;
+    hashes.reserve(other.size());
+    for (const Piece& piece : other) hashes.push_back(piece.hash);
+    std::ranges::sort(hashes);
+    std::vector<const Piece*> found;
+    for (const Piece& piece : side) {
+      if (std::ranges::binary_search(hashes, piece.hash)) {
+        found.push_back(&piece);
+      } else {
+        changed.push_back(piece.reach);
+      }
+    }
+    return found;
+  };
+  const std::vector<const Piece*> now = shared(nowAll, beforeAll);
+  const std::vector<const Piece*> before = shared(beforeAll, nowAll);
+  // Most often the rest are the same, in the same order.
+  if (std::ranges::equal(now, before, [](const Piece* a, const Piece* b) { return *a == *b; })) {
+    return Merged(std::move(changed));
+  }
   // What both paintings hold in the same order looks the same outside what changed. The longest
   // such run is found among pieces as few as a painting holds; beyond that all has changed.
   const std::size_t columns = before.size() + 1;
   if (now.size() * before.size() > longestComparison) {
-    for (const std::span<const Piece> side : {now, before}) {
-      for (const Piece& piece : side) changed.push_back(piece.reach);
+    for (const std::vector<const Piece*>& side : {now, before}) {
+      for (const Piece* piece : side) changed.push_back(piece->reach);
     }
     return Merged(std::move(changed));
   }
@@ -219,7 +242,7 @@ std::vector<ui::Rect> ControlsPainter::Changed() const {
   for (std::size_t i = now.size(); i-- > 0;) {
     for (std::size_t j = before.size(); j-- > 0;) {
       longest[i * columns + j] =
-          now[i].hash == before[j].hash
+          now[i]->hash == before[j]->hash
               ? static_cast<std::uint16_t>(longest[(i + 1) * columns + j + 1] + 1)
               : std::max(longest[(i + 1) * columns + j], longest[i * columns + j + 1]);
     }
@@ -227,17 +250,17 @@ std::vector<ui::Rect> ControlsPainter::Changed() const {
   std::size_t i = 0;
   std::size_t j = 0;
   while (i < now.size() && j < before.size()) {
-    if (now[i].hash == before[j].hash && now[i] == before[j]) {
+    if (now[i]->hash == before[j]->hash && *now[i] == *before[j]) {
       ++i;
       ++j;
     } else if (longest[(i + 1) * columns + j] >= longest[i * columns + j + 1]) {
-      changed.push_back(now[i++].reach);
+      changed.push_back(now[i++]->reach);
     } else {
-      changed.push_back(before[j++].reach);
+      changed.push_back(before[j++]->reach);
     }
   }
-  for (; i < now.size(); ++i) changed.push_back(now[i].reach);
-  for (; j < before.size(); ++j) changed.push_back(before[j].reach);
+  for (; i < now.size(); ++i) changed.push_back(now[i]->reach);
+  for (; j < before.size(); ++j) changed.push_back(before[j]->reach);
   return Merged(std::move(changed));
 }
 

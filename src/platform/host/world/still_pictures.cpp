@@ -155,27 +155,29 @@ std::vector<StillPictures::Cell> StillPictures::Begin(const Viewpoint& viewpoint
     seen = Nowhere();
   }
   // What comes into sight from beyond the last picture was there before. What shows up within it
-  // has only just come there.
-  std::unordered_map<Caster, int, CasterHash> still;
-  still.reserve(casts.size());
+  // has only just come there. A caster that stays keeps its entry, and those not found again are
+  // let go.
+  ++frame;
   castsSeen.clear();
   arrived.clear();
   for (const Cast& cast : casts) {
     const Span shadow = SpanOf(cast.shadow);
-    const auto known = stillFor.find(cast.caster);
-    const bool isArriving = known == stillFor.end() && !seen.Overlaps(shadow);
-    const int framesStill = known != stillFor.end() ? known->second + 1
-                            : isArriving            ? framesToStandStill
-                                                    : 0;
-    still[cast.caster] = framesStill;
-    castsSeen.emplace_back(shadow, framesStill);
-    if (isArriving) arrived.insert(cast.caster);
+    const auto [known, isNew] = stillFor.try_emplace(cast.caster);
+    Standing& standing = known->second;
+    if (standing.frame != frame) {
+      const bool isArriving = isNew && !seen.Overlaps(shadow);
+      standing.frames = !isNew ? standing.frames + 1 : isArriving ? framesToStandStill : 0;
+      standing.frame = frame;
+      if (isArriving) arrived.insert(cast.caster);
+    }
+    castsSeen.emplace_back(shadow, standing.frames);
   }
   vanished.clear();
-  for (const auto& [caster, frames] : stillFor) {
-    if (!still.contains(caster)) vanished.push_back(caster);
-  }
-  stillFor = std::move(still);
+  std::erase_if(stillFor, [this](const auto& entry) {
+    if (entry.second.frame == frame) return false;
+    vanished.push_back(entry.first);
+    return true;
+  });
 
   // The cells whose middles lie within half a cell of the screen.
   const Vec3 offset = viewpoint.position - grid->origin;
@@ -233,7 +235,7 @@ std::vector<StillPictures::Cell> StillPictures::Begin(const Viewpoint& viewpoint
 
 bool StillPictures::Stands(const Caster& caster, glm::ivec2 place) const {
   const auto known = stillFor.find(caster);
-  if (known != stillFor.end() && known->second < framesToStandStill) return false;
+  if (known != stillFor.end() && known->second.frames < framesToStandStill) return false;
   const bool wasInSight = known != stillFor.end() && !arrived.contains(caster);
   const auto cell = gathered.find(Key(place));
   return wasInSight || (cell != gathered.end() && cell->second.contains(caster));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <map>
 #include <optional>
@@ -146,8 +147,14 @@ class StillPictures {
   // Of cells in sight without a picture, what they held when looked through or when their last
   // picture was given up.
   std::map<std::pair<int, int>, std::unordered_set<Caster, CasterHash>> gathered;
-  // For how many frames each caster of the last frame has stood where it stands.
-  std::unordered_map<Caster, int, CasterHash> stillFor;
+  // For how many frames each caster of the frame has stood where it stands, and the frame in which
+  // it was last found.
+  struct Standing {
+    int frames = 0;
+    std::uint64_t frame = 0;
+  };
+  std::unordered_map<Caster, Standing, CasterHash> stillFor;
+  std::uint64_t frame = 0;
   // Those of the frame before that are gone.
   std::vector<Caster> vanished;
 };
