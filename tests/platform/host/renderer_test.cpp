@@ -225,6 +225,38 @@ TEST_F(Drawing, LineShowsItsNewColourAndPlaceInTheNextPicture) {
   EXPECT_EQ(ColourAt({0, 0, -10}), white);
 }
 
+// A line's dark rim stands still while the line only takes other colours, and is kept in the
+// pictures; it goes with the line when the line is drawn anew elsewhere, and with it when it goes.
+TEST_F(Drawing, KeptRimShowsUnderEachColourOfItsLineAndGoesWithIt) {
+  constexpr Rgb rim{38, 51, 84};
+  constexpr Rgb blue{0, 0, 255};
+  auto& line = root.AddChild("Line").Add<LineView>();
+  line.width = 1;
+  line.rim = 0.5F;
+  line.colour = {1, 0, 0};
+  line.SetPoints({{-10, 3, -10}, {0, 2, -10}, {10, 3, -10}});
+  const Vec3 onRim{0, 0, -9.25F};
+  for (int frame = 0; frame < 90; ++frame) host.Draw();
+  EXPECT_EQ(ColourAt({0, 0, -10}), red);
+  EXPECT_EQ(ColourAt(onRim), rim);
+
+  line.colour = {0, 0, 1};
+  EXPECT_EQ(ColourAt({0, 0, -10}), blue);
+  EXPECT_EQ(ColourAt(onRim), rim);
+
+  line.SetPoints({{-10, 3, 5}, {0, 2, 5}, {10, 3, 5}});
+  const Vec3 moved = onRim + Vec3(0, 0, 15);
+  EXPECT_EQ(ColourAt(onRim), white);
+  EXPECT_EQ(ColourAt(moved), rim);
+  for (int frame = 0; frame < 90; ++frame) host.Draw();
+  EXPECT_EQ(ColourAt(onRim), white);
+  EXPECT_EQ(ColourAt(moved), rim);
+  EXPECT_EQ(ColourAt({0, 0, 5}), blue);
+
+  line.Object().SetActive(false);
+  EXPECT_EQ(ColourAt(moved), white);
+}
+
 TEST_F(Drawing, CubeLooksTheSameAtEveryQuarterTurnSeenAslant) {
   MainCamera().Object().SetLocalEuler({25, 35, 0});
   MeshBuilder builder;

@@ -76,6 +76,25 @@ const GpuMesh& Ribbons::For(std::span<const DrawList::LineDraw> lines, glm::vec3
   return built;
 }
 
+Bounds Ribbons::RimBounds(const DrawList::LineDraw& line) {
+  if (line.points.empty()) return {};
+  Bounds box{line.points.front(), line.points.front()};
+  for (const glm::vec3 point : line.points) {
+    box = {glm::min(box.min, point), glm::max(box.max, point)};
+  }
+  const float reach = line.width / 2 + line.rim + rimDepth;
+  return {box.min - reach, box.max + reach};
+}
+
+void Ribbons::AddRims(std::span<const DrawList::LineDraw> lines, glm::vec3 sight,
+                      std::vector<MeshVertex>& vertices, std::vector<GLuint>& corners) {
+  for (const DrawList::LineDraw& line : lines) {
+    if (line.rim <= 0) continue;
+    AddRibbon(vertices, corners, line.points, line.width + 2 * line.rim, sight, rimDepth,
+              rimColour);
+  }
+}
+
 void Ribbons::Build(std::span<const DrawList::LineDraw> lines, glm::vec3 sight) {
   colours.clear();
   bands.clear();
@@ -86,9 +105,13 @@ void Ribbons::Build(std::span<const DrawList::LineDraw> lines, glm::vec3 sight) 
     const std::size_t first = vertices.size();
     AddRibbon(vertices, corners, line.points, line.width, sight, 0, line.colour);
     bands.emplace_back(first, vertices.size());
-    if (line.rim <= 0) continue;
-    AddRibbon(vertices, corners, line.points, line.width + 2 * line.rim, sight, rimDepth,
-              rimColour);
+  }
+  bandCorners = {0, corners.size(), corners.size()};
+  rimCorners.clear();
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    const std::size_t first = corners.size();
+    AddRims(lines.subspan(line, 1), sight, vertices, corners);
+    rimCorners.push_back({first, corners.size() - first, corners.size() - first});
   }
 }
 

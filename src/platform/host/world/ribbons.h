@@ -15,8 +15,18 @@ namespace gridwright {
 // takes another colour, as a wire with current does, has only its own corners repainted.
 class Ribbons {
  public:
-  // The mesh for these lines, seen along `sight`.
+  // The mesh for these lines, seen along `sight`: all their bands, and then the rim of each.
   const GpuMesh& For(std::span<const DrawList::LineDraw> lines, glm::vec3 sight);
+  const IndexRange& Bands() const { return bandCorners; }
+  // Of the lines that For was last given; empty for one without a rim.
+  const IndexRange& RimOf(std::size_t line) const { return rimCorners[line]; }
+
+  // Where a line's rim may be: a rim stands still while its line only changes colour, and so can be
+  // kept in a picture.
+  static Bounds RimBounds(const DrawList::LineDraw& line);
+  // The rims alone of these lines, as For draws them.
+  static void AddRims(std::span<const DrawList::LineDraw> lines, glm::vec3 sight,
+                      std::vector<MeshVertex>& vertices, std::vector<GLuint>& corners);
 
  private:
   void Build(std::span<const DrawList::LineDraw> lines, glm::vec3 sight);
@@ -28,6 +38,8 @@ class Ribbons {
   // thirds of the work on them.
   std::vector<MeshVertex> vertices;
   std::vector<GLuint> corners;
+  IndexRange bandCorners;
+  std::vector<IndexRange> rimCorners;
   GpuMesh built;
 };
 

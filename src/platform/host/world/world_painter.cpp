@@ -8,6 +8,7 @@
 #include <numbers>
 #include <optional>
 #include <ranges>
+#include <string_view>
 #include <unordered_set>
 
 #include "platform/core/clock.h"
@@ -252,6 +253,17 @@ StillPictures::Caster WorldPainter::CasterOf(const DrawList::MeshDraw& draw, boo
   return {mesh, draw.transform, surface ? ColouringOf(*draw.look) : 0};
 }
 
+// A line's rim is known by where its points are kept and by what they are, which changes when the
+// line is drawn anew.
+StillPictures::Cast WorldPainter::RimCastOf(const DrawList::LineDraw& line) {
+  const std::string_view points(reinterpret_cast<const char*>(line.points.data()),
+                                line.points.size_bytes());
+  const std::size_t shape = std::hash<std::string_view>()(points) ^
+                            std::hash<float>()(line.width) * 31 ^ std::hash<float>()(line.rim);
+  const Bounds body = Ribbons::RimBounds(line);
+  return {{line.points.data(), glm::mat4(1), shape}, body, body, nullptr};
+}
+
 StillPictures::Cast WorldPainter::CastOf(const DrawList::MeshDraw& draw, const Bounds& body) {
   return {CasterOf(draw, false), body, WithShadow(body), draw.recipe};
 }
@@ -330,7 +342,23 @@ void WorldPainter::PaintLines(const DrawList& list, glm::vec3 sight) {
   if (list.lines.empty() || detail == Detail::Coarse) return;
   const GpuMesh& mesh = ribbons.For(list.lines, sight);
   Prepare(plain, glm::mat4(1), Look());
-  mesh.Draw(mesh.Surface(), detail);
+  mesh.Draw(ribbons.Bands(), detail);
+  // The rims that no kept picture shows, in as few draws as they allow.
+  IndexRange rims;
+  const auto drawRims = [&] {
+    if (rims.fullCount > 0) mesh.Draw(rims, detail);
+    rims = {};
+  };
+  for (std::size_t line = 0; line < list.lines.size(); ++line) {
+    if (keepsStill && keptRims[line]) continue;
+    const IndexRange& rim = ribbons.RimOf(line);
+    if (rim.fullCount == 0) continue;
+    if (rims.first + rims.fullCount != rim.first) drawRims();
+    if (rims.fullCount == 0) rims.first = rim.first;
+    rims.fullCount += rim.fullCount;
+    rims.coarseCount = rims.fullCount;
+  }
+  drawRims();
 }
 
 void WorldPainter::PaintShadows(const DrawList& list) {
@@ -383,6 +411,14 @@ void WorldPainter::KeepStill(const DrawList& list, const Viewpoint& seenFrom, La
       inSight.push_back(CastOf(draw, body));
     }
   }
+  std::vector<std::optional<std::size_t>> castByLine;
+  castByLine.reserve(list.lines.size());
+  for (const DrawList::LineDraw& line : list.lines) {
+    auto& cast = castByLine.emplace_back();
+    if (line.rim <= 0 || line.points.empty()) continue;
+    cast = inSight.size();
+    inSight.push_back(RimCastOf(line));
+  }
   const std::vector<StillPictures::Cell> missing = still.Begin(seenFrom, pixels, inSight);
   const auto gather = [&](const StillPictures::Cell& cell) {
     DrawList cellList;
@@ -395,10 +431,12 @@ void WorldPainter::KeepStill(const DrawList& list, const Viewpoint& seenFrom, La
   };
   const auto remember = [&](const StillPictures::Cell& cell) {
     std::unordered_set<StillPictures::Caster, StillPictures::CasterHash> casters;
-    for (const DrawList::MeshDraw& draw : gather(cell).meshes) {
+    const DrawList cellList = gather(cell);
+    for (const DrawList::MeshDraw& draw : cellList.meshes) {
       casters.insert(CasterOf(draw, true));
       casters.insert(CasterOf(draw, false));
     }
+    for (const DrawList::LineDraw& line : cellList.lines) casters.insert(RimCastOf(line).caster);
     still.Gathered(cell.place, std::move(casters));
   };
   // One a frame, so that a pan or a change costs no frame more than a part of the screen's worth.
@@ -420,6 +458,8 @@ void WorldPainter::KeepStill(const DrawList& list, const Viewpoint& seenFrom, La
   for (const auto& [surface, shadow] : castsByDraw) {
     keptByDraw.push_back({holds(surface), holds(shadow)});
   }
+  keptRims.clear();
+  for (const std::optional<std::size_t>& cast : castByLine) keptRims.push_back(holds(cast));
 }
 
 void WorldPainter::DrawStill(const DrawList& list, const StillPictures::Cell& cell, glm::ivec2 size,
@@ -438,6 +478,21 @@ void WorldPainter::DrawStill(const DrawList& list, const StillPictures::Cell& ce
     if (IsTranslucent(*draw.look)) continue;
     const StillPictures::Cast cast = SurfaceCastOf(draw, BoxOf(draw, false));
     if (take(cast, cast.body)) PaintSurface(draw, Part::Steady);
+  }
+  std::vector<DrawList::LineDraw> rims;
+  for (const DrawList::LineDraw& line : list.lines) {
+    if (line.rim <= 0 || line.points.empty()) continue;
+    const StillPictures::Cast cast = RimCastOf(line);
+    if (take(cast, cast.body)) rims.push_back(line);
+  }
+  if (!rims.empty()) {
+    std::vector<MeshVertex> vertices;
+    std::vector<GLuint> corners;
+    Ribbons::AddRims(rims, viewpoint.forward, vertices, corners);
+    GpuMesh mesh;
+    mesh.Replace(vertices, corners);
+    Prepare(plain, glm::mat4(1), Look());
+    mesh.Draw(mesh.Surface(), detail);
   }
   // The shadows shade each pixel once, and their share of it goes into its opacity.
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);

@@ -80,6 +80,8 @@ class WorldPainter {
   // What keeps a picture of its shadow, or of its surface, and what it covers.
   StillPictures::Cast CastOf(const DrawList::MeshDraw& draw, const Bounds& body);
   StillPictures::Cast SurfaceCastOf(const DrawList::MeshDraw& draw, const Bounds& body);
+  // What keeps a picture of a line's dark rim.
+  static StillPictures::Cast RimCastOf(const DrawList::LineDraw& line);
   // Whether the wind moves some of it: only the rest goes into a kept picture.
   bool Sways(const DrawList::MeshDraw& draw);
   // Whether the kept pictures show the surface, or what of it stands still, and the shadow of the
@@ -137,6 +139,8 @@ class WorldPainter {
   gl::Buffer markedCorners;
   StillPictures still;
   std::vector<Kept> keptByDraw;
+  // Whether the kept pictures show the rim of the line at that index of the frame's list.
+  std::vector<bool> keptRims;
   bool keepsStill = false;
   // The screen's size in pixels.
   glm::ivec2 pixels{0};
