@@ -11,7 +11,7 @@ void LineView::SetPoints(std::vector<Vec3> newPoints) {
   BoundsChanged();
 }
 
-Bounds LineView::WorldBounds() const {
+Bounds LineBounds(std::span<const Vec3> points, float width, float rim) {
   if (points.empty()) return {};
   Bounds box{points.front(), points.front()};
   for (const Vec3 point : points) {
@@ -19,6 +19,8 @@ Bounds LineView::WorldBounds() const {
   }
   return box;
 }
+
+Bounds LineView::WorldBounds() const { return LineBounds(points, width, rim); }
 
 void LineView::Draw(DrawList& list) const {
   list.lines.push_back({points, width, {colour.r, colour.g, colour.b}, rim});

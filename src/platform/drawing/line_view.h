@@ -1,11 +1,15 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/core/colour.h"
 #include "platform/drawing/view.h"
 
 namespace gridwright {
+
+// How far a line through `points` reaches, `width` wide with a rim on either side.
+Bounds LineBounds(std::span<const Vec3> points, float width, float rim);
 
 // An unlit line through points of the world, which stay where they are when its object moves.
 class LineView final : public View {

@@ -4,6 +4,8 @@
 #include <array>
 #include <glm/geometric.hpp>
 
+#include "platform/drawing/line_view.h"
+
 namespace gridwright {
 namespace {
 
@@ -76,14 +78,11 @@ const GpuMesh& Ribbons::For(std::span<const DrawList::LineDraw> lines, glm::vec3
   return built;
 }
 
+// As far as the line's view reaches, which is what finds it in sight: a rim that reached further
+// would seem to have gone from the pictures while still in sight. Seen along the sight, the rim
+// reaches no further than that.
 Bounds Ribbons::RimBounds(const DrawList::LineDraw& line) {
-  if (line.points.empty()) return {};
-  Bounds box{line.points.front(), line.points.front()};
-  for (const glm::vec3 point : line.points) {
-    box = {glm::min(box.min, point), glm::max(box.max, point)};
-  }
-  const float reach = line.width / 2 + line.rim + rimDepth;
-  return {box.min - reach, box.max + reach};
+  return LineBounds(line.points, line.width, line.rim);
 }
 
 void Ribbons::AddRims(std::span<const DrawList::LineDraw> lines, glm::vec3 sight,

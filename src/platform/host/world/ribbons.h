@@ -21,8 +21,8 @@ class Ribbons {
   // Of the lines that For was last given; empty for one without a rim.
   const IndexRange& RimOf(std::size_t line) const { return rimCorners[line]; }
 
-  // Where a line's rim may be: a rim stands still while its line only changes colour, and so can be
-  // kept in a picture.
+  // Where a line's rim is, as the camera sees it: a rim stands still while its line only changes
+  // colour, and so can be kept in a picture.
   static Bounds RimBounds(const DrawList::LineDraw& line);
   // The rims alone of these lines, as For draws them.
   static void AddRims(std::span<const DrawList::LineDraw> lines, glm::vec3 sight,
