@@ -88,7 +88,7 @@ Bounds Ribbons::RimBounds(const DrawList::LineDraw& line) {
 void Ribbons::AddRims(std::span<const DrawList::LineDraw> lines, glm::vec3 sight,
                       std::vector<MeshVertex>& vertices, std::vector<GLuint>& corners) {
   for (const DrawList::LineDraw& line : lines) {
-    if (line.rim <= 0) continue;
+    if (!HasRim(line)) continue;
     AddRibbon(vertices, corners, line.points, line.width + 2 * line.rim, sight, rimDepth,
               rimColour);
   }

@@ -21,6 +21,9 @@ class Ribbons {
   // Of the lines that For was last given; empty for one without a rim.
   const IndexRange& RimOf(std::size_t line) const { return rimCorners[line]; }
 
+  static bool HasRim(const DrawList::LineDraw& line) {
+    return line.rim > 0 && !line.points.empty();
+  }
   // Where a line's rim is, as the camera sees it: a rim stands still while its line only changes
   // colour, and so can be kept in a picture.
   static Bounds RimBounds(const DrawList::LineDraw& line);

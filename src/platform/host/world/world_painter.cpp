@@ -415,7 +415,7 @@ void WorldPainter::KeepStill(const DrawList& list, const Viewpoint& seenFrom, La
   castByLine.reserve(list.lines.size());
   for (const DrawList::LineDraw& line : list.lines) {
     auto& cast = castByLine.emplace_back();
-    if (line.rim <= 0 || line.points.empty()) continue;
+    if (!Ribbons::HasRim(line)) continue;
     cast = inSight.size();
     inSight.push_back(RimCastOf(line));
   }
@@ -436,7 +436,9 @@ void WorldPainter::KeepStill(const DrawList& list, const Viewpoint& seenFrom, La
       casters.insert(CasterOf(draw, true));
       casters.insert(CasterOf(draw, false));
     }
-    for (const DrawList::LineDraw& line : cellList.lines) casters.insert(RimCastOf(line).caster);
+    for (const DrawList::LineDraw& line : cellList.lines) {
+      if (Ribbons::HasRim(line)) casters.insert(RimCastOf(line).caster);
+    }
     still.Gathered(cell.place, std::move(casters));
   };
   // One a frame, so that a pan or a change costs no frame more than a part of the screen's worth.
@@ -481,7 +483,7 @@ void WorldPainter::DrawStill(const DrawList& list, const StillPictures::Cell& ce
   }
   std::vector<DrawList::LineDraw> rims;
   for (const DrawList::LineDraw& line : list.lines) {
-    if (line.rim <= 0 || line.points.empty()) continue;
+    if (!Ribbons::HasRim(line)) continue;
     const StillPictures::Cast cast = RimCastOf(line);
     if (take(cast, cast.body)) rims.push_back(line);
   }
