@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "platform/controls/layout/canvas.h"
@@ -55,17 +57,23 @@ class Drawing : public testing::Test {
     return map;
   }
 
-  void FillScreenWith(const TexturePtr& texture, const ui::Place& place = ui::Fill()) {
+  // A layer of controls over the whole screen.
+  SceneObject& AddCanvas() {
     SceneObject& canvas = root.AddChild("Canvas");
     canvas.Add<ui::Frame>(ui::Fill());
     canvas.Add<ui::Canvas>();
+    return canvas;
+  }
+
+  void FillScreenWith(const TexturePtr& texture, const ui::Place& place = ui::Fill()) {
+    SceneObject& canvas = AddCanvas();
     SceneObject& image = canvas.AddChild("Image");
     image.Add<ui::Frame>(place);
     image.Add<ui::Image>().texture = texture;
   }
 
-  Rgb ColourAt(Vec3 point) {
-    const Bitmap picture = host.Capture();
+  Rgb ColourAt(Vec3 point) { return ColourAt(host.Capture(), point); }
+  static Rgb ColourAt(const Bitmap& picture, Vec3 point) {
     const glm::ivec2 pixel = MainCamera().WorldToScreen(point);
     const std::size_t first = ((picture.height - 1 - pixel.y) * picture.width + pixel.x) * 4UL;
     return {picture.pixels[first], picture.pixels[first + 1], picture.pixels[first + 2]};
@@ -360,9 +368,7 @@ TEST_F(Drawing, ControlsShowEachChangeInTheNextPictureAndLeaveNothingBehind) {
   const Vec3 left{-16, 0, 0};
   const Vec3 right{16, 0, 0};
   constexpr Rgb blue{0, 0, 255};
-  SceneObject& canvas = root.AddChild("Canvas");
-  canvas.Add<ui::Frame>(ui::Fill());
-  canvas.Add<ui::Canvas>();
+  SceneObject& canvas = AddCanvas();
   const auto addBox = [&](float x) -> SceneObject& {
     SceneObject& box = canvas.AddChild("Box");
     box.Add<ui::Frame>(ui::Centre(x, 0, 300, 300));
@@ -410,15 +416,34 @@ TEST_F(Drawing, ControlsShowEachChangeInTheNextPictureAndLeaveNothingBehind) {
   EXPECT_EQ(ColourAt(right), Rgb(0, 255, 0));
 }
 
+// What changes is drawn straight over the world, and the kept picture is mended there before the
+// next frame: a box that moves in every frame shows only where it is, while it moves and once it
+// stands, when the kept picture shows it.
+TEST_F(Drawing, ControlsThatMoveInEveryFrameShowOnlyWhereTheyAre) {
+  SceneObject& canvas = AddCanvas();
+  SceneObject& box = canvas.AddChild("Box");
+  box.Add<ui::Frame>(ui::Centre(0, 0, 300, 300));
+  box.Add<ui::Image>(ui::Shape{.colour = {1, 0, 0, 1}});
+  // Of the reference screen, 36 to a unit of the floor.
+  const std::array<float, 5> places{-600, -300, 0, 300, 600};
+  for (std::size_t frame = 0; frame < places.size() + 2; ++frame) {
+    const std::size_t shown = std::min(frame, places.size() - 1);
+    box.Get<ui::Frame>().SetPlace(ui::Centre(places[shown], 0, 300, 300));
+    const Bitmap picture = host.Capture();
+    for (std::size_t place = 0; place < places.size(); ++place) {
+      EXPECT_EQ(ColourAt(picture, {places[place] / 36, 0, 0}), place == shown ? red : white)
+          << "frame " << frame << ", place " << place;
+    }
+  }
+}
+
 // The world is left out while a screen covers it, and shows again, with what changed meanwhile, in
 // the first picture after it goes. Either way the frame's changes are saved while the picture is
 // being filled.
 TEST_F(Drawing, WorldShowsAgainInThePictureAfterAScreenThatCoveredItGoes) {
   constexpr Rgb blue{0, 0, 255};
   const Vec3 place{5, 0.1F, 5};
-  SceneObject& canvas = root.AddChild("Canvas");
-  canvas.Add<ui::Frame>(ui::Fill());
-  canvas.Add<ui::Canvas>();
+  SceneObject& canvas = AddCanvas();
   SceneObject& cover = canvas.AddChild("Cover");
   cover.Add<ui::Frame>(ui::Fill());
   auto& screen = cover.Add<ui::Image>(ui::Shape{.colour = {0, 0, 1, 1}});
@@ -438,9 +463,7 @@ TEST_F(Drawing, WorldShowsAgainInThePictureAfterAScreenThatCoveredItGoes) {
 
 TEST_F(Drawing, BoxIsRoundedAndItsBorderLeavesItsMiddleToTheFill) {
   // 100 pixels wide, round, with a border of 10 pixels.
-  SceneObject& canvas = root.AddChild("Canvas");
-  canvas.Add<ui::Frame>(ui::Fill());
-  canvas.Add<ui::Canvas>();
+  SceneObject& canvas = AddCanvas();
   SceneObject& box = canvas.AddChild("Box");
   box.Add<ui::Frame>(ui::Centre(0, 0, 600, 600));
   box.Add<ui::Image>(
