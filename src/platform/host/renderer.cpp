@@ -9,7 +9,6 @@ namespace gridwright {
 // painting covered it, and drawn after all if this one does not.
 const gl::Surface& Renderer::Draw(const std::function<void()>& meanwhile) {
   glDisable(GL_SCISSOR_TEST);
-  controls.Mend();
   const Camera* const camera = TryMainCamera();
   const bool isWorldDrawn = camera != nullptr && !hidWorld;
   if (isWorldDrawn) PaintWorld(*camera);

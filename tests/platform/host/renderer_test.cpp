@@ -416,9 +416,8 @@ TEST_F(Drawing, ControlsShowEachChangeInTheNextPictureAndLeaveNothingBehind) {
   EXPECT_EQ(ColourAt(right), Rgb(0, 255, 0));
 }
 
-// What changes is drawn straight over the world, and the kept picture is mended there before the
-// next frame: a box that moves in every frame shows only where it is, while it moves and once it
-// stands, when the kept picture shows it.
+// A box that moves in every frame shows only where it is, while it moves and once it stands, when
+// the kept picture shows it as it was last drawn.
 TEST_F(Drawing, ControlsThatMoveInEveryFrameShowOnlyWhereTheyAre) {
   SceneObject& canvas = AddCanvas();
   SceneObject& box = canvas.AddChild("Box");

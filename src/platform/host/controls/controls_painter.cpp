@@ -52,38 +52,6 @@ ui::Rect Joined(const ui::Rect& a, const ui::Rect& b) {
   return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
-// A part of the screen that shows the same part of the kept picture.
-void AddLaid(FlatMesh& mesh, const ui::Rect& part, Vec2 screen) {
-  mesh.AddSprite(part,
-                 {{part.min.x / screen.x, part.max.y / screen.y},
-                  {part.max.x / screen.x, part.min.y / screen.y}},
-                 Colour());
-}
-
-// What of `rects` lies outside all of `holes`.
-std::vector<ui::Rect> Without(std::vector<ui::Rect> rects, std::span<const ui::Rect> holes) {
-  for (const ui::Rect& hole : holes) {
-    std::vector<ui::Rect> left;
-    for (const ui::Rect& rect : rects) {
-      if (!Overlaps(rect, hole)) {
-        left.push_back(rect);
-        continue;
-      }
-      const ui::Rect middle = rect.Within(hole);
-      const std::array<ui::Rect, 4> sides{
-          {{rect.min, {rect.max.x, middle.min.y}},
-           {{rect.min.x, middle.max.y}, rect.max},
-           {{rect.min.x, middle.min.y}, {middle.min.x, middle.max.y}},
-           {{middle.max.x, middle.min.y}, {rect.max.x, middle.max.y}}}};
-      for (const ui::Rect& side : sides) {
-        if (!side.IsEmpty()) left.push_back(side);
-      }
-    }
-    rects = std::move(left);
-  }
-  return rects;
-}
-
 template <class Item>
 void Upload(GLenum target, const gl::Buffer& buffer, const std::vector<Item>& items) {
   glBindBuffer(target, buffer.Id());
@@ -145,34 +113,25 @@ void ControlsPainter::Paint(const ui::Painting& painting, const gl::Surface& pic
     keptPieces.clear();
     Redraw(whole, {});
     layingOver = {};
-    reached.clear();
-    stale.clear();
   }
-  Mend();
   pieces.clear();
   for (const Mark& mark : painting.marks) {
     std::visit([&](const auto& kind) { Add(mark, kind); }, mark.kind);
     Finish();
   }
-  std::vector<ui::Rect> changed;
-  if (!isDrawnAtOnce) changed = Changed();
-  const bool isChanged = isDrawnAtOnce || !changed.empty();
+  bool isChanged = isDrawnAtOnce;
+  if (!isDrawnAtOnce) {
+    for (const ui::Rect& changed : Changed()) {
+      Redraw(changed, pieces);
+      isChanged = true;
+    }
+  }
   isDrawnAtOnce = false;
   keptPieces = std::move(pieces);
   if (isChanged) FindReach();
-  LayOver(picture, changed);
-  stale = std::move(changed);
+  LayOver(picture);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
-}
-
-void ControlsPainter::Mend() {
-  if (stale.empty()) return;
-  for (const ui::Rect& part : stale) Redraw(part, keptPieces);
-  stale.clear();
-  glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_BLEND);
-  glFlush();
 }
 
 void ControlsPainter::Add(const Mark& mark, const ui::Painting::Box& box) {
@@ -227,7 +186,7 @@ void ControlsPainter::Finish() {
                                        std::move(batch.vertices), std::move(batch.indices),
                                        reach->Within(scissor), isFresh);
     piece.hash = HashOf(piece);
-    if (isDrawnAtOnce) DrawOver(*kept, whole, std::span(pieces).last(1));
+    if (isDrawnAtOnce) DrawOver(whole, std::span(pieces).last(1));
   }
   batch.vertices.clear();
   batch.indices.clear();
@@ -313,12 +272,11 @@ void ControlsPainter::Redraw(const ui::Rect& area, std::span<const Piece> drawn)
   glScissor(from.x, from.y, size.x, size.y);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
-  DrawOver(*kept, area, drawn);
+  DrawOver(area, drawn);
 }
 
-void ControlsPainter::DrawOver(const gl::Surface& into, const ui::Rect& area,
-                               std::span<const Piece> drawn) {
-  into.Bind();
+void ControlsPainter::DrawOver(const ui::Rect& area, std::span<const Piece> drawn) {
+  kept->Bind();
   const glm::ivec2 from(area.min);
   const glm::ivec2 to(area.max);
   FlatMesh together;
@@ -369,26 +327,16 @@ void ControlsPainter::Draw(const gl::Program& program, GLuint drawnTexture, glm:
 
 // Colours multiplied by their opacity lie over one another in any grouping alike, so the kept
 // picture looks over the world as its marks would one by one.
-void ControlsPainter::LayOver(const gl::Surface& picture, std::span<const ui::Rect> drawnStraight) {
+void ControlsPainter::LayOver(const gl::Surface& picture) {
   picture.Bind();
-  const Vec2 screen = whole.max;
-  FlatMesh aside;
-  if (!drawnStraight.empty()) {
-    for (const ui::Rect& part : Without(reached, drawnStraight)) {
-      AddLaid(aside, part, screen);
-    }
-  }
-  Draw(laying, kept->TextureId(), {0, 0, picture.Size()},
-       drawnStraight.empty() ? layingOver : aside);
-  for (const ui::Rect& part : drawnStraight) DrawOver(picture, part, keptPieces);
+  Draw(laying, kept->TextureId(), {0, 0, picture.Size()}, layingOver);
 }
 
 // Only the tiles of the screen that the marks reach are laid over the world.
 void ControlsPainter::FindReach() {
   const glm::ivec2 size(whole.max);
   const glm::ivec2 tiles = (size + tileSide - 1) / tileSide;
-  std::vector<bool> isReached(static_cast<std::size_t>(tiles.x) *
-                              static_cast<std::size_t>(tiles.y));
+  std::vector<bool> reached(static_cast<std::size_t>(tiles.x) * static_cast<std::size_t>(tiles.y));
   const auto tile = [&tiles](int x, int y) {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(tiles.x) +
            static_cast<std::size_t>(x);
@@ -399,24 +347,25 @@ void ControlsPainter::FindReach() {
     const glm::ivec2 to =
         glm::clamp(glm::ivec2(glm::ceil(piece.reach.max)) / tileSide, glm::ivec2(0), tiles - 1);
     for (int y = from.y; y <= to.y; ++y) {
-      for (int x = from.x; x <= to.x; ++x) isReached[tile(x, y)] = true;
+      for (int x = from.x; x <= to.x; ++x) reached[tile(x, y)] = true;
     }
   }
   layingOver = {};
-  reached.clear();
   const Vec2 screen(size);
   for (int y = 0; y < tiles.y; ++y) {
     for (int x = 0; x < tiles.x;) {
-      if (!isReached[tile(x, y)]) {
+      if (!reached[tile(x, y)]) {
         ++x;
         continue;
       }
       int end = x + 1;
-      while (end < tiles.x && isReached[tile(end, y)]) ++end;
+      while (end < tiles.x && reached[tile(end, y)]) ++end;
       const Vec2 lowest = glm::min(Vec2(x, y) * float(tileSide), screen);
       const Vec2 highest = glm::min(Vec2(end, y + 1) * float(tileSide), screen);
-      reached.push_back({lowest, highest});
-      AddLaid(layingOver, reached.back(), screen);
+      layingOver.AddSprite({lowest, highest},
+                           {{lowest.x / screen.x, highest.y / screen.y},
+                            {highest.x / screen.x, lowest.y / screen.y}},
+                           Colour());
       x = end;
     }
   }

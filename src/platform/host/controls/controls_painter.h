@@ -17,17 +17,12 @@ namespace gridwright {
 //
 // The controls change a few times a second, while the world beneath them moves in every frame. So
 // they are kept as a picture of their own and laid over the world in one draw. Where marks differ
-// from the last painting's, or show a texture that has changed, that part is drawn straight over
-// the world, with all the marks that lie over it, and the kept picture is left out there. It is
-// mended there before the next frame's world, while a software renderer would otherwise wait for
-// that world: drawn into within the frame, the kept picture took a part of the screen of its own
-// to fill, which few of the renderer's threads could share.
+// from the last painting's, or show a texture that has changed, that part of the picture is drawn
+// anew, with all the marks that lie over it.
 class ControlsPainter {
  public:
   explicit ControlsPainter(TextureStore& textures);
 
-  // Draws into the kept picture what the last painting drew straight over the world.
-  void Mend();
   void Paint(const ui::Painting& painting, const gl::Surface& picture);
 
  private:
@@ -63,12 +58,11 @@ class ControlsPainter {
   static std::vector<ui::Rect> Merged(std::vector<ui::Rect> parts);
   // Clears `area` of the kept picture and draws into it those of `drawn` that reach it.
   void Redraw(const ui::Rect& area, std::span<const Piece> drawn);
-  // The same into `into`, without clearing it first.
-  void DrawOver(const gl::Surface& into, const ui::Rect& area, std::span<const Piece> drawn);
+  // The same without clearing it first.
+  void DrawOver(const ui::Rect& area, std::span<const Piece> drawn);
   void Draw(const gl::Program& program, GLuint drawnTexture, glm::ivec4 scissor,
             const FlatMesh& mesh);
-  // Lays the kept picture over the world but for `drawnStraight`, where the kept pieces are drawn.
-  void LayOver(const gl::Surface& picture, std::span<const ui::Rect> drawnStraight);
+  void LayOver(const gl::Surface& picture);
   void FindReach();
 
   TextureStore& textures;
@@ -97,10 +91,7 @@ class ControlsPainter {
   std::vector<Piece> pieces;
   std::vector<Piece> keptPieces;
   // What of the kept picture is laid over the world: where its marks reach.
-  std::vector<ui::Rect> reached;
   FlatMesh layingOver;
-  // The parts of the kept picture that do not show `keptPieces` yet.
-  std::vector<ui::Rect> stale;
   bool isDrawnAtOnce = false;
 };
 
